@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plumtail {
+
+struct CsvRow {
+  int line = 0;  // Where the row starts, from 1.
+  std::vector<std::string> cells;
+};
+
+// Comma-separated rows, the header first. A cell in double quotes may hold commas, line breaks and
+// doubled quotes. Blank lines are skipped. Throws FormatError, naming `source` and the line, for a
+// stray quote or a row whose length is not the header's.
+std::vector<CsvRow> ParseCsv(std::string_view text, std::string_view source);
+
+// One row, with its line break.
+std::string WriteCsvRow(const std::vector<std::string>& cells);
+
+}  // namespace plumtail

@@ -1,0 +1,87 @@
+#include "base/settings.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/cipher.h"
+#include "base/languages.h"
+
+namespace plumtail {
+namespace {
+
+class SettingsReader {
+ public:
+  explicit SettingsReader(const Path& file) : file_(file) {
+    const auto text = ReadFile(file);
+    if (!text) throw SetupError(fmt::format("cannot read the settings file {}", file.string()));
+    json_ = nlohmann::json::parse(*text, nullptr, false);
+    if (!json_.is_object()) throw SetupError(fmt::format("{} is not a JSON object", file.string()));
+  }
+
+  void Require(bool holds, const char* key, std::string_view expected) const {
+    if (holds) return;
+    throw SetupError(fmt::format("{}: \"{}\" must be {}", file_.string(), key, expected));
+  }
+
+  std::string Text(const char* key) const {
+    Require(json_.contains(key) && json_[key].is_string(), key, "a text");
+    return json_[key];
+  }
+
+  int Number(const char* key) const {
+    Require(json_.contains(key) && json_[key].is_number_integer(), key, "a whole number");
+    return json_[key];
+  }
+
+  bool Flag(const char* key) const {
+    Require(json_.contains(key) && json_[key].is_boolean(), key, "true or false");
+    return json_[key];
+  }
+
+  std::string Address(const char* key) const {
+    const std::string address = Text(key);
+    Require(address.empty() || address.starts_with("http://") || address.starts_with("https://"),
+            key, "empty or an http or https address");
+    return address;
+  }
+
+  std::string Bytes(const char* key, size_t count) const {
+    const auto bytes = DecodeHex(Text(key));
+    Require(bytes && bytes->size() == count, key, fmt::format("{} hexadecimal digits", count * 2));
+    return *bytes;
+  }
+
+ private:
+  Path file_;
+  nlohmann::json json_;
+};
+
+}  // namespace
+
+Settings Settings::Load(const Path& file) {
+  const SettingsReader read(file);
+  const std::string mode = read.Text("mode");
+  read.Require(mode == "release" || mode == "test", "mode", "\"release\" or \"test\"");
+  read.Require(IsLanguage(read.Text("start_language")), "start_language",
+               fmt::format("one of {}", fmt::join(kLanguages, ", ")));
+  return {
+      .is_release = mode == "release",
+      .game_server_release = read.Address("game_server_release"),
+      .game_server_test = read.Address("game_server_test"),
+      .resource_server_release = read.Address("resource_server_release"),
+      .resource_server_test = read.Address("resource_server_test"),
+      .client_version = read.Text("client_version"),
+      .build_number = read.Number("build_number"),
+      .store_android = read.Address("store_android"),
+      .store_ios = read.Address("store_ios"),
+      .all_contents_open = read.Flag("all_contents_open"),
+      .start_language = read.Text("start_language"),
+      .save_key = read.Bytes("save_key", 32),
+      .save_vector = read.Bytes("save_vector", 16),
+      .packet_key_to_server = read.Bytes("packet_key_to_server", 16),
+      .packet_key_to_client = read.Bytes("packet_key_to_client", 16),
+  };
+}
+
+}  // namespace plumtail

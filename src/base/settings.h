@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "base/files.h"
+
+namespace plumtail {
+
+// A bad option, setting or data folder. The programs print it as one line and exit with status 2.
+class SetupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Every value that belongs to a build, as config/settings.json holds them.
+struct Settings {
+  bool is_release = true;
+  // An empty address stands for the local server.
+  std::string game_server_release;
+  std::string game_server_test;
+  std::string resource_server_release;
+  std::string resource_server_test;
+  std::string client_version;
+  int build_number = 0;
+  std::string store_android;
+  std::string store_ios;
+  bool all_contents_open = false;
+  std::string start_language;
+
+  // Raw bytes; the file holds them as hexadecimal digits.
+  std::string save_key;
+  std::string save_vector;
+  std::string packet_key_to_server;
+  std::string packet_key_to_client;
+
+  static Path DefaultFile() { return InstallFolder() / "settings.json"; }
+
+  // Throws SetupError, naming the file and the setting.
+  static Settings Load(const Path& file = DefaultFile());
+};
+
+}  // namespace plumtail

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/cipher.h"
+#include "base/csv.h"
+#include "base/date_time.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/ordered_map.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "base/zip.h"
+
+namespace plumtail {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+TEST(DateTimeTest, CountsTicksFromTheYearOne) {
+  EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
+  EXPECT_EQ(DateTime(2019, 1, 1).Ticks(), 636'818'976'000'000'000);
+  EXPECT_EQ(DateTime::Max().ToString("yyyyMMddHHmmssfff"), "99991231235959999");
+  EXPECT_EQ(DateTime(2024, 2, 28, 23, 0, 0).AddHours(1.5).ToString(), "2024-02-29 00:30:00");
+  EXPECT_THROW(DateTime().AddMinutes(-1), std::out_of_range);
+  EXPECT_THROW(DateTime::Max().AddDays(1e12), std::out_of_range);
+
+  const TimeSpan back = DateTime(2020, 1, 1) - DateTime(2020, 1, 2, 3, 4, 5);
+  EXPECT_THAT((std::array{back.Days(), back.Hours(), back.Minutes(), back.Seconds()}),
+              ElementsAre(-1, -3, -4, -5));
+}
+
+TEST(DateTimeTest, ParsesOnlyTheExactPattern) {
+  EXPECT_EQ(DateTime::ParseExact("20190101000000200", "yyyyMMddHHmmssfff"),
+            DateTime(2019, 1, 1, 0, 0, 0, 200));
+  for (const char* bad : {"2023-02-29", "2023-2-1", "2023/02/01", "0000-01-01", "2023-+2-01", ""}) {
+    EXPECT_FALSE(DateTime::TryParseExact(bad, "yyyy-MM-dd")) << bad;
+  }
+}
+
+TEST(FormatTest, FillsPlaceholders) {
+  EXPECT_EQ(Format("{1} x{0} {{{0}}}", 3, "fish"), "fish x3 {3}");
+  EXPECT_EQ(Format("{0:D2}:{1:d2}:{2:D2}", 5, 123, -7), "05:123:-07");
+  EXPECT_EQ(Format("{0:#,##}|{1:#,##}|{2:#,##}", 1234567, 0, -1000), "1,234,567||-1,000");
+  EXPECT_EQ(Format("{0:#,##.0}|{1:#,##.0}|{2:0.##}", 1234.56, 0.5, 2.5), "1,234.6|.5|2.5");
+  EXPECT_EQ(Format("{0} {1}", 0.1f, true), "0.1 True");
+  EXPECT_THROW(Format("{1}", 1), FormatError);
+  EXPECT_THROW(Format("{0", 1), FormatError);
+}
+
+TEST(NumbersTest, ParsesStrictlyAndRoundsHalvesToEven) {
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  EXPECT_EQ(ParseFloat("-0.25"), -0.25f);
+  EXPECT_TRUE(ParseBool("TRUE"));
+  for (const char* bad : {"", "1.5", "12a", "2147483648", "+-1", "1,000"}) {
+    EXPECT_FALSE(TryParseInt(bad)) << bad;
+  }
+  EXPECT_FALSE(TryParseFloat("nan"));
+  EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(-2.5), RoundToInt(1e20)}),
+              ElementsAre(0, 2, -2, INT32_MAX));
+}
+
+TEST(TextTest, MeasuresCharactersNotBytes) {
+  EXPECT_EQ(CharacterCount("a고🐈"), 3u);
+  EXPECT_EQ(Utf16Length("a고🐈"), 4u);
+  EXPECT_EQ(FirstCharacters("고양이", 2), "고양");
+  EXPECT_EQ(DecodeUtf8("a\xE3\x81"), U"a\uFFFD\uFFFD");
+  EXPECT_THAT(Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderThroughErasing) {
+  OrderedMap<int, char> map{{9, 'a'}, {2, 'b'}, {5, 'c'}};
+  map.erase(9);
+  map[9] = 'd';
+  map[2] = 'e';
+  EXPECT_THAT(map, ElementsAre(Pair(2, 'e'), Pair(5, 'c'), Pair(9, 'd')));
+  EXPECT_EQ(map.at(5), 'c');
+  EXPECT_THROW(map.at(1), std::out_of_range);
+}
+
+TEST(CipherTest, MatchesPublishedVectors) {
+  const std::string key = *DecodeHex("2b7e151628aed2a6abf7158809cf4f3c");
+  const std::string vector = *DecodeHex("000102030405060708090a0b0c0d0e0f");
+  const std::string plain = *DecodeHex("6bc1bee22e409f96e93d7e117393172a");
+  const std::string sealed = EncryptAes(plain, key, vector);
+  EXPECT_EQ(EncodeHex(sealed.substr(0, 16)), "7649abac8119b246cee98e9b12e9197d");
+  EXPECT_EQ(DecryptAes(sealed, key, vector), plain);
+  EXPECT_FALSE(DecryptAes(sealed.substr(1), key, vector));
+  EXPECT_EQ(EncodeHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+  EXPECT_EQ(EncodeBase64("foob"), "Zm9vYg==");
+  EXPECT_EQ(DecodeBase64("Zm9v\r\nYmE="), "fooba");
+  for (const char* bad : {"Zm9", "Z=9v", "Zm9v====", "Zm!v", "Zm9v----"}) {
+    EXPECT_FALSE(DecodeBase64(bad)) << bad;
+  }
+}
+
+TEST(FilesTest, NamesCannotLeaveTheirFolder) {
+  EXPECT_EQ(PathInside("/data", "a/b.png"), Path("/data/a/b.png"));
+  for (const char* bad : {"", "..", "a/../../b", "/etc/passwd", "a\\b", "a//b"}) {
+    EXPECT_FALSE(PathInside("/data", bad)) << bad;
+  }
+}
+
+TEST(FilesTest, AFailedWriteKeepsTheOldBytes) {
+  const TemporaryFolder folder;
+  WriteFile(folder / "new/file", "old");
+  std::filesystem::create_directory(folder / "new/file.part");
+  EXPECT_THROW(WriteFile(folder / "new/file", "new"), std::system_error);
+  EXPECT_EQ(ReadFile(folder / "new/file"), "old");
+  EXPECT_FALSE(ReadFile(folder / "new"));
+}
+
+TEST(CsvTest, ReadsQuotesAndNamesTheBadLine) {
+  const auto rows = ParseCsv("id,text\r\n\n1,\"a,\"\"b\"\"\nc\"\n2,", "t.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[1].cells, ElementsAre("1", "a,\"b\"\nc"));
+  EXPECT_EQ(rows[2].line, 5);
+  EXPECT_EQ(WriteCsvRow(rows[1].cells), "1,\"a,\"\"b\"\"\nc\"\n");
+  EXPECT_THAT([] { ParseCsv("a,b\n1\n", "t.csv"); },
+              ThrowsMessage<FormatError>(HasSubstr("t.csv:2")));
+}
+
+TEST(ZipTest, KeepsOrderAndRefusesDamage) {
+  std::string archive = WriteZip({{"b", "second letter"}, {"a", ""}});
+  const auto entries = ReadZip(archive);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].bytes, "second letter");
+  EXPECT_THROW(ReadZip(archive.substr(0, archive.size() / 2)), FormatError);
+  archive[archive.find("letter")] = 'b';
+  EXPECT_THROW(ReadZip(archive), FormatError);
+}
+
+TEST(SettingsTest, NamesTheBadSetting) {
+  const std::string shipped = ReadFile(Settings::DefaultFile()).value();
+  const TemporaryFolder folder;
+  WriteFile(folder / "s.json", Replace(shipped, "to_server\": \"", "to_server\": \"00"));
+  EXPECT_THAT([&] { Settings::Load(folder / "s.json"); },
+              ThrowsMessage<SetupError>(HasSubstr("\"packet_key_to_server\" must be 32")));
+}
+
+}  // namespace
+}  // namespace plumtail
