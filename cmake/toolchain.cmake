@@ -65,4 +65,4 @@ endfunction()
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map>
     <memory> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map>
-    <utility> <variant> <vector> <fmt/format.h>)
+    <utility> <variant> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)

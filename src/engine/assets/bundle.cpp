@@ -1,0 +1,56 @@
+#include "engine/assets/bundle.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/settings.h"
+#include "engine/audio/audio.h"
+#include "engine/motion/skeleton.h"
+
+namespace plumtail {
+
+Bundle::Bundle(std::string_view name, std::string_view bytes) try {
+  std::vector<PackedAsset> figures;
+  for (PackedAsset& asset : ReadAssetPack(bytes)) {
+    const std::string key = asset.name;
+    switch (asset.kind) {
+      case AssetKind::Sprite:
+        sprites.Add(key, std::make_shared<Sprite>(std::move(asset)));
+        break;
+      case AssetKind::Skeleton:
+        figures.push_back(std::move(asset));
+        break;
+      case AssetKind::Table:
+      case AssetKind::Layout:
+        (asset.kind == AssetKind::Table ? tables : layouts)
+            .Add(key, std::make_shared<TextAsset>(TextAsset{key, std::move(asset.bytes)}));
+        break;
+      case AssetKind::Sound:
+        sounds.Add(key, SoundClip::FromBytes(Path(key).filename(), std::move(asset.bytes)));
+        break;
+    }
+  }
+  // Last, because they refer to the sprites.
+  for (const PackedAsset& figure : figures) {
+    skeletons.Add(figure.name, Skeleton::Parse(figure.name, figure.bytes, sprites));
+  }
+} catch (const FormatError& error) {
+  throw FormatError(fmt::format("{} is damaged: {}", name, error.what()));
+}
+
+BundlePtr Bundle::Open(const Path& file) {
+  try {
+    if (const auto bytes = ReadFile(file)) return std::make_shared<Bundle>(file.string(), *bytes);
+    LogWarning("{} cannot be read", file.string());
+  } catch (const FormatError& error) {
+    LogWarning("{}", error.what());
+  }
+  return nullptr;
+}
+
+const Bundle& Bundle::BuiltIn() {
+  static const BundlePtr bundle = Open(InstallFolder() / "builtin.pack");
+  if (!bundle) throw SetupError("the built-in resources cannot be read; build the game again");
+  return *bundle;
+}
+
+}  // namespace plumtail

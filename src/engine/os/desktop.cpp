@@ -1,0 +1,60 @@
+#include "engine/os/desktop.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include "base/log.h"
+
+namespace plumtail {
+
+Desktop::Desktop(bool is_real) : is_real_(is_real) {
+  SDL_Locale* locales = is_real ? SDL_GetPreferredLocales() : nullptr;
+  const std::string_view code = locales && locales->language ? locales->language : "";
+  if (code == "ko") language = "Korean";
+  if (code == "ja") language = "Japanese";
+  if (code == "zh") language = "Chinese";
+  SDL_free(locales);
+}
+
+std::string Desktop::Clipboard() const {
+  if (!is_real_) return clipboard_;
+  char* held = SDL_GetClipboardText();
+  const std::string text = held;
+  SDL_free(held);
+  return text;
+}
+
+void Desktop::SetClipboard(const std::string& text) {
+  clipboard_ = text;
+  if (is_real_) SDL_SetClipboardText(text.c_str());
+}
+
+bool Desktop::OpenLink(const std::string& link) {
+  // Links come from servers, and the opener would as readily run a file or read an option.
+  if (!link.starts_with("https://") && !link.starts_with("http://") &&
+      !link.starts_with("mailto:")) {
+    LogWarning("\"{}\" is not a link that the game opens", link);
+    return false;
+  }
+  StartProgram({"xdg-open", link});
+  return true;
+}
+
+void Desktop::StartProgram(const std::vector<std::string>& command) {
+  if (!is_real_) return started.push_back(command);
+  std::vector<char*> words;
+  for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, words[0], nullptr, nullptr, words.data(), environ)) {
+    return LogInfo("Cannot start {}: {}", command[0], std::strerror(error));
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace plumtail

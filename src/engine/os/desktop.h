@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/service.h"
+
+namespace plumtail {
+
+// What the game asks of the desktop around it. Under test nothing leaves the process: the
+// clipboard is private, and programs are only noted in `started`.
+class Desktop : public Service<Desktop> {
+ public:
+  explicit Desktop(bool is_real);
+
+  // The desktop's language, by its English name: "Korean", "Japanese", "Chinese", else "English".
+  std::string language = "English";
+
+  std::string Clipboard() const;
+  void SetClipboard(const std::string& text);
+
+  // Hands an http, https or mailto link to the desktop; false for any other.
+  bool OpenLink(const std::string& link);
+
+  // Starts a program from the PATH, never through a shell, and does not wait for it.
+  void StartProgram(const std::vector<std::string>& command);
+  std::vector<std::vector<std::string>> started;
+
+ private:
+  bool is_real_;
+  std::string clipboard_;
+};
+
+}  // namespace plumtail

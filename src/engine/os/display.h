@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/bitmap.h"
+#include "engine/render/painter.h"
+#include "engine/service.h"
+
+namespace plumtail {
+
+// The window. It shows the whole canvas as large as it fits, with plain bars beside it.
+class Display : public Service<Display> {
+ public:
+  // What the window's events ask of the engine, beyond input.
+  enum class Request { Quit, Leave, Return };
+
+  // A hidden display needs no desktop, and starts its graphics only when something is captured.
+  explicit Display(bool visible);
+  ~Display();
+
+  // Of the part of the window that shows the canvas.
+  Vec2 SizeInPixels() const;
+  float DotsPerInch() const;
+
+  // Draws the scene as it is now, and answers that part of the world.
+  Bitmap Capture(const Rect& area = kCanvas, float pixels_per_unit = 1);
+
+  void Present();
+  // Passes the window's input on to Input.
+  void PollEvents(const std::function<void(Request)>& on_request);
+
+ private:
+  struct Graphics;
+
+  Graphics& Started();
+  Rect CanvasInPixels() const;
+  Transform WorldToPoints() const;
+  void FollowKeyboardFocus();
+  void Draw(const Rect& view, const Rect& target);
+
+  bool visible_;
+  Painter painter_;
+  std::unique_ptr<Graphics> graphics_;
+};
+
+}  // namespace plumtail

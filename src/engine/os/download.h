@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/http.h"
+#include "engine/scene/component.h"
+
+namespace plumtail {
+
+struct DownloadOptions {
+  // Gives up, with the outcome Aborted, after this long without a byte arriving.
+  double stall_seconds = 10;
+  // From 0 to 1, once a frame.
+  std::function<void(float)> progress;
+};
+
+// Fetches an http or https address in the background, and calls `done` once, on the main thread.
+// Stopping the task, or the end of its owner, aborts the transfer and drops the call.
+TaskHandle Download(Component& owner, std::string url, std::function<void(HttpResult)> done,
+                    DownloadOptions options = {});
+
+}  // namespace plumtail

@@ -1,0 +1,208 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/fonts.h"
+
+namespace plumtail {
+namespace {
+
+const Rect kWholeTexture{{0, 0}, {1, 1}};
+
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
+
+// Where a stretched sprite is cut along one axis, in the rectangle and in the texture.
+struct Cuts {
+  std::array<float, 4> at;
+  std::array<float, 4> uv;
+};
+
+Cuts Slice(float low, float high, float native, float low_border, float high_border) {
+  const float squeeze = std::min(1.f, (high - low) / std::max(low_border + high_border, 1e-3f));
+  return {{low, low + low_border * squeeze, high - high_border * squeeze, high},
+          {0, low_border / native, 1 - high_border / native, 1}};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+  sdl::Require(SDL_SetRenderDrawBlendMode(renderer, TextureCache::Blending()) == 0,
+               "blend colours");
+}
+
+void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target) {
+  const Vec2 scale = target.Size() / view.Size() * Vec2(1, -1);
+  to_pixels_ = Transform::Of(target.Center() - view.Center() * scale, 0, scale);
+  clip_ = nullptr;
+  for (const Painter::Item& item : painter.Items()) {
+    item_ = &item;
+    if (std::exchange(clip_, &painter.ClipOf(item)) != clip_) {
+      const Rect box = to_pixels_.Bounds(clip_->bounds);
+      const glm::ivec2 min = glm::round(box.min);
+      const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.max)) - min, 1);
+      const SDL_Rect scissor{min.x, min.y, size.x, size.y};
+      SDL_RenderSetClipRect(renderer_, &scissor);
+    }
+    std::visit([this](const auto& mark) { Draw(mark); }, item.mark);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.EndFrame();
+}
+
+void Renderer::Draw(const Painter::SpriteMark& mark) {
+  const Rect& rect = item_->rect;
+  const Vec2 native = mark.sprite->Size();
+  const auto [left, top, right, bottom] = mark.sprite->Shape().slice;
+  const bool stretches_evenly = !mark.tiles && left + top + right + bottom == 0;
+  const Vec2 stretch = stretches_evenly ? rect.Size() / native : Vec2(1);
+  const float pixels_per_unit =
+      (to_pixels_ * item_->state.transform * Transform::Of({}, 0, stretch)).LargestScale();
+  const Color tint = Weighted(mark.tint);
+
+  if (mark.tiles) {
+    for (float y = rect.min.y; y < rect.max.y; y += native.y) {
+      for (float x = rect.min.x; x < rect.max.x; x += native.x) {
+        const Rect tile = Rect{{x, y}, Vec2(x, y) + native}.Intersection(rect);
+        AddQuad(tile, {{0, 0}, tile.Size() / native}, tint);
+      }
+    }
+  } else {
+    const Cuts x = Slice(rect.min.x, rect.max.x, native.x, left, right);
+    const Cuts y = Slice(rect.min.y, rect.max.y, native.y, bottom, top);
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        AddQuad({{x.at[i], y.at[j]}, {x.at[i + 1], y.at[j + 1]}},
+                {{x.uv[i], y.uv[j]}, {x.uv[i + 1], y.uv[j + 1]}}, tint);
+      }
+    }
+  }
+  Flush(textures_.Of(*mark.sprite, pixels_per_unit).handle.get());
+}
+
+// A box is a set of nested outlines. Colours fade from one to the next across one pixel, which
+// smooths the edges at any scale.
+void Renderer::Draw(const Painter::BoxMark& mark) {
+  struct Ring {
+    float inset;
+    std::optional<Color> color;  // The fill when there is none.
+  };
+  const Rect& rect = item_->rect;
+  const Transform& transform = item_->state.transform;
+  const float half_pixel = 0.5f / (to_pixels_ * transform).LargestScale();
+  const float shortest_side = std::min(rect.Size().x, rect.Size().y);
+  const float radius = std::min(mark.radius, shortest_side / 2);
+
+  std::vector<Ring> rings;
+  if (mark.outline_width > 0) {
+    rings = {{-half_pixel, Color::Clear()},
+             {half_pixel, mark.outline},
+             {std::max(half_pixel, mark.outline_width - half_pixel), mark.outline},
+             {mark.outline_width + half_pixel}};
+  } else if (radius > 0 || !transform.IsUpright()) {
+    rings = {{-half_pixel, Color::Clear()}, {half_pixel}};
+  } else {
+    rings = {{0}};
+  }
+
+  std::vector<Vertex> outer;
+  for (const Ring& ring : rings) {
+    const float inset = std::min(ring.inset, shortest_side / 2);
+    std::vector<Vertex> inner;
+    for (const Vec2 point : RoundedOutline(rect.Grown(-inset), radius > 0 ? radius - inset : 0)) {
+      const Color fill = mark.bottom.Toward(mark.top, (point.y - rect.min.y) / rect.Size().y);
+      inner.push_back({transform.Apply(point), {}, Weighted(ring.color.value_or(fill))});
+    }
+    for (size_t i = 0; i < outer.size(); ++i) {
+      const size_t next = (i + 1) % outer.size();
+      AddConvex(corners_ = {outer[i], outer[next], inner[next], inner[i]});
+    }
+    outer = std::move(inner);
+  }
+  if (mark.top.a > 0 || mark.bottom.a > 0) AddConvex(outer);
+  Flush(nullptr);
+}
+
+void Renderer::Draw(const Painter::TextMark& mark) {
+  const Rect& rect = item_->rect;
+  const Transform to_pixels = to_pixels_ * item_->state.transform;
+  // Whole steps of zoom only, so that a growing window does not rasterise on every frame.
+  const float zoom = std::clamp(std::ceil(item_->state.transform.LargestScale() - 0.2f), 1.f, 3.f);
+  const float density = to_pixels_.x_axis.x * zoom;
+  const int pixel_size = std::max(1, static_cast<int>(rect.Size().y * density + 0.25f));
+  const TextureCache::Texture& texture = textures_.Of(*mark.text, pixel_size, mark.bold);
+
+  const Vec2 size = texture.size / density;
+  const float spare = rect.Size().x - size.x;
+  Vec2 corner(rect.min.x + spare * mark.align,
+              rect.min.y + std::ceil(Fonts::kAscent * pixel_size) / density);
+  if (to_pixels.IsUpright()) corner = *to_pixels.Unapply(glm::round(to_pixels.Apply(corner)));
+  const Rect quad{{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}};
+
+  constexpr int kOutlineCopies = 16;
+  for (int i = 0; mark.outline_width > 0 && i < kOutlineCopies; ++i) {
+    const Vec2 shift = Transform::Of({}, 360.f * i / kOutlineCopies).x_axis * mark.outline_width;
+    AddQuad({quad.min + shift, quad.max + shift}, kWholeTexture, Weighted(mark.outline));
+  }
+  AddQuad(quad, kWholeTexture, Weighted(mark.color));
+  Flush(texture.handle.get());
+}
+
+void Renderer::AddQuad(const Rect& rect, const Rect& uv, Color color) {
+  if (rect.IsEmpty()) return;
+  corners_.clear();
+  for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    corners_.push_back({item_->state.transform.Apply(rect.At(share)), uv.At(share), color});
+  }
+  AddConvex(corners_);
+}
+
+void Renderer::AddConvex(std::vector<Vertex>& corners) {
+  // The scissor is an upright box, so a turned or rounded clip is cut here, edge by edge.
+  const Polygon& shape = clip_->shape;
+  for (size_t e = 0; e < shape.size(); ++e) {
+    const Vec2 edge = shape[(e + 1) % shape.size()] - shape[e];
+    const auto depth = [&](const Vertex& v) { return Cross(edge, v.point - shape[e]); };
+    if (std::ranges::all_of(corners, [&](const Vertex& v) { return depth(v) >= 0; })) continue;
+    std::vector<Vertex> kept;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vertex& a = corners[i];
+      const Vertex& b = corners[(i + 1) % corners.size()];
+      if (depth(a) >= 0) kept.push_back(a);
+      if ((depth(a) >= 0) == (depth(b) >= 0)) continue;
+      const float t = depth(a) / (depth(a) - depth(b));
+      kept.push_back(
+          {glm::mix(a.point, b.point, t), glm::mix(a.uv, b.uv, t), a.color.Toward(b.color, t)});
+    }
+    corners = std::move(kept);
+  }
+
+  for (size_t i = 2; i < corners.size(); ++i) {
+    if (corners[i].point == corners[i - 1].point) continue;
+    for (const Vertex* v : {&corners[0], &corners[i - 1], &corners[i]}) {
+      const Vec2 pixel = to_pixels_.Apply(v->point);
+      const Vec2 uv = glm::clamp(v->uv, 0.f, 1.f);
+      const Color& c = v->color;
+      triangles_.push_back({{pixel.x, pixel.y},
+                            {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                            {uv.x, 1 - uv.y}});
+    }
+  }
+}
+
+void Renderer::Flush(SDL_Texture* texture) {
+  if (triangles_.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, triangles_.data(), static_cast<int>(triangles_.size()),
+                     nullptr, 0);
+  triangles_.clear();
+}
+
+Color Renderer::Weighted(Color color) const {
+  const float alpha = color.a * item_->state.opacity;
+  return {color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+}
+
+}  // namespace plumtail

@@ -1,0 +1,77 @@
+#include "engine/render/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/fonts.h"
+
+namespace plumtail {
+namespace {
+
+constexpr double kBudgetBytes = 48e6;
+
+double BytesOf(const TextureCache::Texture& texture) {
+  constexpr double kOverhead = 4096;
+  return 4.0 * texture.size.x * texture.size.y + kOverhead;
+}
+
+}  // namespace
+
+SDL_BlendMode TextureCache::Blending() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+template <typename Make>
+const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
+  auto found = textures_.find(key);
+  if (found == textures_.end()) {
+    const Bitmap bitmap = make();
+    Texture texture{sdl::Owned<SDL_Texture>(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                              SDL_TEXTUREACCESS_STATIC,
+                                                              bitmap.width, bitmap.height)),
+                    Vec2(bitmap.width, bitmap.height)};
+    SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(texture.handle.get(), Blending());
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    bytes_ += BytesOf(texture);
+    found = textures_.emplace(std::move(key), std::move(texture)).first;
+  }
+  found->second.last_used = frame_;
+  return found->second;
+}
+
+const TextureCache::Texture& TextureCache::Of(const Sprite& sprite, float pixels_per_unit) {
+  // Level 0 has two pixels a unit, level 1 one, and so on.
+  constexpr int kSmallestLevel = 4;
+  const float wanted = std::floor(1.1f - std::log2(std::max(pixels_per_unit, 0.01f)));
+  const int level = std::clamp(static_cast<int>(wanted), 0, kSmallestLevel);
+  return Fetch({sprite.Id(), level, ""}, [&] {
+    Bitmap bitmap = sprite.Pixels();
+    const float width = sprite.Size().x * std::exp2(1.f - level);
+    while (bitmap.width >= 1.9f * width && bitmap.width > 1 && bitmap.height > 1) {
+      bitmap = bitmap.Resized((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    }
+    return bitmap;
+  });
+}
+
+const TextureCache::Texture& TextureCache::Of(const std::string& text, int pixel_size, bool bold) {
+  Fonts& fonts = Fonts::Get();
+  return Fetch({fonts.Forms() * 2 + bold, pixel_size, text},
+               [&] { return fonts.Rasterise(text, pixel_size, bold); });
+}
+
+void TextureCache::EndFrame() {
+  while (bytes_ > kBudgetBytes) {
+    const auto oldest = std::ranges::min_element(
+        textures_, {}, [](const auto& entry) { return entry.second.last_used; });
+    if (oldest->second.last_used == frame_) break;
+    bytes_ -= BytesOf(oldest->second);
+    textures_.erase(oldest);
+  }
+  ++frame_;
+}
+
+}  // namespace plumtail

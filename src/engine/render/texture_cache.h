@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/assets/sprite.h"
+#include "engine/os/sdl.h"
+
+namespace plumtail {
+
+// Textures for sprites and lines of text, made when first drawn. Those unused for longest are
+// dropped once the cache outgrows its budget.
+class TextureCache {
+ public:
+  struct Texture {
+    sdl::Owned<SDL_Texture> handle;
+    Vec2 size{};
+    int64_t last_used = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // The sprite at the smallest halving of its pixels that is still sharp at that many pixels a
+  // unit.
+  const Texture& Of(const Sprite& sprite, float pixels_per_unit);
+  const Texture& Of(const std::string& text, int pixel_size, bool bold);
+
+  void EndFrame();
+
+  // For colours that are already multiplied by their alpha.
+  static SDL_BlendMode Blending();
+
+ private:
+  // A sprite's id and level with no text, or a text's forms and weight, size and words.
+  using Key = std::tuple<uint64_t, int, std::string>;
+
+  template <typename Make>
+  const Texture& Fetch(Key key, Make make);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Texture> textures_;
+  double bytes_ = 0;
+  int64_t frame_ = 0;
+};
+
+}  // namespace plumtail
