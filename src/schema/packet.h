@@ -12,7 +12,7 @@
 // written, one in a std::optional only when it is there. Fields is a template so that only the
 // codec pays for compiling it.
 //
-// A request also names its Response and its PageName, and stands below that response in its file.
+// A request also names its Response and its PageName.
 // In a request, Star, Heart and Have... are balances before paying, and Use... is the price; in a
 // response, Star and Heart are the balances afterwards.
 namespace plumtail {

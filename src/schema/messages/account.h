@@ -15,22 +15,8 @@
 namespace plumtail {
 
 // Makes an account, linked with a provider if one is named.
-struct AccountCreateResponse final : IToClientPacketBase {
-  int64_t UserKey = 0;
-  NullableText UUID;
-  NullableText ServiceSerial;
-  AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
-
-  static void Fields(auto& self, auto& field) {
-    field(2, self.UserKey);
-    field(3, self.UUID);
-    field(4, self.ServiceSerial);
-    field(5, self.BenderType);
-  }
-};
-
 struct AccountCreateRequest final : IToServerPacketBase {
-  using Response = AccountCreateResponse;
+  using Response = struct AccountCreateResponse;
   static constexpr std::string_view PageName = "AccountCreate.aspx";
 
   NullableText NickName;
@@ -50,21 +36,23 @@ struct AccountCreateRequest final : IToServerPacketBase {
   }
 };
 
-// Finds an existing account by a linked provider or a login code.
-struct LoginAccountWithLinkBenderResponse final : IToClientPacketBase {
+struct AccountCreateResponse final : IToClientPacketBase {
   int64_t UserKey = 0;
   NullableText UUID;
   NullableText ServiceSerial;
+  AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
 
   static void Fields(auto& self, auto& field) {
     field(2, self.UserKey);
     field(3, self.UUID);
     field(4, self.ServiceSerial);
+    field(5, self.BenderType);
   }
 };
 
+// Finds an existing account by a linked provider or a login code.
 struct LoginAccountWithLinkBenderRequest final : IToServerPacketBase {
-  using Response = LoginAccountWithLinkBenderResponse;
+  using Response = struct LoginAccountWithLinkBenderResponse;
   static constexpr std::string_view PageName = "LoginAccountWithLinkBender.aspx";
 
   AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
@@ -80,15 +68,21 @@ struct LoginAccountWithLinkBenderRequest final : IToServerPacketBase {
   }
 };
 
-// Asks about a provider's link before there is an account.
-struct AccountLinkCheckResponse final : IToClientPacketBase {
-  AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
+struct LoginAccountWithLinkBenderResponse final : IToClientPacketBase {
+  int64_t UserKey = 0;
+  NullableText UUID;
+  NullableText ServiceSerial;
 
-  static void Fields(auto& self, auto& field) { field(2, self.BenderType); }
+  static void Fields(auto& self, auto& field) {
+    field(2, self.UserKey);
+    field(3, self.UUID);
+    field(4, self.ServiceSerial);
+  }
 };
 
+// Asks about a provider's link before there is an account.
 struct AccountLinkCheckRequest final : IToServerPacketBase {
-  using Response = AccountLinkCheckResponse;
+  using Response = struct AccountLinkCheckResponse;
   static constexpr std::string_view PageName = "AccountLinkCheck.aspx";
 
   AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
@@ -104,15 +98,15 @@ struct AccountLinkCheckRequest final : IToServerPacketBase {
   }
 };
 
-// Asks for the server's clock.
-struct ServerTimeResponse final : IToClientPacketBase {
-  DateTime ServerTime;
+struct AccountLinkCheckResponse final : IToClientPacketBase {
+  AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
 
-  static void Fields(auto& self, auto& field) { field(2, self.ServerTime); }
+  static void Fields(auto& self, auto& field) { field(2, self.BenderType); }
 };
 
+// Asks for the server's clock.
 struct ServerTimeRequest final : IToServerPacketBase {
-  using Response = ServerTimeResponse;
+  using Response = struct ServerTimeResponse;
   static constexpr std::string_view PageName = "ServerTime.aspx";
 
   int32_t RandomValue = 0;
@@ -120,7 +114,18 @@ struct ServerTimeRequest final : IToServerPacketBase {
   static void Fields(auto& self, auto& field) { field(1, self.RandomValue); }
 };
 
+struct ServerTimeResponse final : IToClientPacketBase {
+  DateTime ServerTime;
+
+  static void Fields(auto& self, auto& field) { field(2, self.ServerTime); }
+};
+
 // The first request of every start: asks for the player's state.
+struct LoginRequest final : IToServerPacketUser {
+  using Response = struct LoginResponse;
+  static constexpr std::string_view PageName = "Login.aspx";
+};
+
 struct LoginResponse final : IToClientPacketBase {
   int32_t Heart = 0;
   int32_t Star = 0;
@@ -167,12 +172,16 @@ struct LoginResponse final : IToClientPacketBase {
   }
 };
 
-struct LoginRequest final : IToServerPacketUser {
-  using Response = LoginResponse;
-  static constexpr std::string_view PageName = "Login.aspx";
+// Changes the player's stars or name.
+struct UserDataUpdateRequest final : IToServerPacketUser {
+  using Response = struct UserDataUpdateResponse;
+  static constexpr std::string_view PageName = "UserDataUpdate.aspx";
+
+  ShareFormat::UserData UserData;
+
+  static void Fields(auto& self, auto& field) { field(4, self.UserData); }
 };
 
-// Changes the player's stars or name.
 struct UserDataUpdateResponse final : IToClientPacketBase {
   int32_t Star = 0;
   int32_t Heart = 0;
@@ -187,20 +196,9 @@ struct UserDataUpdateResponse final : IToClientPacketBase {
   }
 };
 
-struct UserDataUpdateRequest final : IToServerPacketUser {
-  using Response = UserDataUpdateResponse;
-  static constexpr std::string_view PageName = "UserDataUpdate.aspx";
-
-  ShareFormat::UserData UserData;
-
-  static void Fields(auto& self, auto& field) { field(4, self.UserData); }
-};
-
 // Asks about a provider's link once logged in.
-struct UserLinkBenderCheckResponse final : IToClientPacketBase {};
-
 struct UserLinkBenderCheckRequest final : IToServerPacketUser {
-  using Response = UserLinkBenderCheckResponse;
+  using Response = struct UserLinkBenderCheckResponse;
   static constexpr std::string_view PageName = "UserLinkBenderCheck.aspx";
 
   AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
@@ -216,11 +214,11 @@ struct UserLinkBenderCheckRequest final : IToServerPacketUser {
   }
 };
 
-// Links a provider; BRIMLOFT_LOGIN_TICKET alone asks for a login code.
-struct AccountLinkBenderRegistResponse final : IToClientPacketBase {};
+struct UserLinkBenderCheckResponse final : IToClientPacketBase {};
 
+// Links a provider; BRIMLOFT_LOGIN_TICKET alone asks for a login code.
 struct AccountLinkBenderRegistRequest final : IToServerPacketUser {
-  using Response = AccountLinkBenderRegistResponse;
+  using Response = struct AccountLinkBenderRegistResponse;
   static constexpr std::string_view PageName = "AccountLinkBenderRegist.aspx";
 
   AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
@@ -236,11 +234,11 @@ struct AccountLinkBenderRegistRequest final : IToServerPacketUser {
   }
 };
 
-// Removes a link.
-struct AccountLinkBenderUnRegistResponse final : IToClientPacketBase {};
+struct AccountLinkBenderRegistResponse final : IToClientPacketBase {};
 
+// Removes a link.
 struct AccountLinkBenderUnRegistRequest final : IToServerPacketUser {
-  using Response = AccountLinkBenderUnRegistResponse;
+  using Response = struct AccountLinkBenderUnRegistResponse;
   static constexpr std::string_view PageName = "AccountLinkBenderUnRegist.aspx";
 
   AcccountLinkBenderType BenderType = AcccountLinkBenderType::NONE;
@@ -248,31 +246,31 @@ struct AccountLinkBenderUnRegistRequest final : IToServerPacketUser {
   static void Fields(auto& self, auto& field) { field(4, self.BenderType); }
 };
 
-// Deletes the account.
-struct AccountDeleteResponse final : IToClientPacketBase {};
+struct AccountLinkBenderUnRegistResponse final : IToClientPacketBase {};
 
+// Deletes the account.
 struct AccountDeleteRequest final : IToServerPacketUser {
-  using Response = AccountDeleteResponse;
+  using Response = struct AccountDeleteResponse;
   static constexpr std::string_view PageName = "AccountDelete.aspx";
 };
 
+struct AccountDeleteResponse final : IToClientPacketBase {};
+
 // Asks for the account's links.
+struct UserAccountLinkListRequest final : IToServerPacketUser {
+  using Response = struct UserAccountLinkListResponse;
+  static constexpr std::string_view PageName = "UserAccountLinkList.aspx";
+};
+
 struct UserAccountLinkListResponse final : IToClientPacketBase {
   std::vector<AccountLink> UserAccountLink;
 
   static void Fields(auto& self, auto& field) { field(2, self.UserAccountLink); }
 };
 
-struct UserAccountLinkListRequest final : IToServerPacketUser {
-  using Response = UserAccountLinkListResponse;
-  static constexpr std::string_view PageName = "UserAccountLinkList.aspx";
-};
-
 // Reports the device.
-struct UserDeviceMiscRegeditResponse final : IToClientPacketBase {};
-
 struct UserDeviceMiscRegeditRequest final : IToServerPacketUser {
-  using Response = UserDeviceMiscRegeditResponse;
+  using Response = struct UserDeviceMiscRegeditResponse;
   static constexpr std::string_view PageName = "UserDeviceMiscRegedit.aspx";
 
   DeviceTypes DeviceType = DeviceTypes::NONE;
@@ -285,5 +283,7 @@ struct UserDeviceMiscRegeditRequest final : IToServerPacketUser {
     field(6, self.LanguageNumber);
   }
 };
+
+struct UserDeviceMiscRegeditResponse final : IToClientPacketBase {};
 
 }  // namespace plumtail

@@ -13,18 +13,23 @@
 namespace plumtail {
 
 // Asks for the goodwill of every cat met.
+struct UserCatGoodWillRequest final : IToServerPacketUser {
+  using Response = struct UserCatGoodWillResponse;
+  static constexpr std::string_view PageName = "UserCatGoodWill.aspx";
+};
+
 struct UserCatGoodWillResponse final : IToClientPacketBase {
   std::vector<CatGoodWill> CatGoodWillList;
 
   static void Fields(auto& self, auto& field) { field(2, self.CatGoodWillList); }
 };
 
-struct UserCatGoodWillRequest final : IToServerPacketUser {
-  using Response = UserCatGoodWillResponse;
-  static constexpr std::string_view PageName = "UserCatGoodWill.aspx";
+// Asks when the cats may hide again, and how often they were found.
+struct UserCatHideAndSeekRequest final : IToServerPacketUser {
+  using Response = struct UserCatHideAndSeekResponse;
+  static constexpr std::string_view PageName = "UserCatHideAndSeek.aspx";
 };
 
-// Asks when the cats may hide again, and how often they were found.
 struct UserCatHideAndSeekResponse final : IToClientPacketBase {
   DateTime MyCatTime;
   DateTime FriendCatTime;
@@ -39,25 +44,20 @@ struct UserCatHideAndSeekResponse final : IToClientPacketBase {
   }
 };
 
-struct UserCatHideAndSeekRequest final : IToServerPacketUser {
-  using Response = UserCatHideAndSeekResponse;
-  static constexpr std::string_view PageName = "UserCatHideAndSeek.aspx";
-};
-
 // Reports a hiding cat as found.
-struct UserCatHideAndSeekAcquireResponse final : IToClientPacketBase {
-  int32_t Heart = 0;
-
-  static void Fields(auto& self, auto& field) { field(2, self.Heart); }
-};
-
 struct UserCatHideAndSeekAcquireRequest final : IToServerPacketUser {
-  using Response = UserCatHideAndSeekAcquireResponse;
+  using Response = struct UserCatHideAndSeekAcquireResponse;
   static constexpr std::string_view PageName = "UserCatHideAndSeekAcquire.aspx";
 
   std::optional<plumtail::UserHideAndSeek> UserHideAndSeek;
 
   static void Fields(auto& self, auto& field) { field(4, self.UserHideAndSeek); }
+};
+
+struct UserCatHideAndSeekAcquireResponse final : IToClientPacketBase {
+  int32_t Heart = 0;
+
+  static void Fields(auto& self, auto& field) { field(2, self.Heart); }
 };
 
 }  // namespace plumtail

@@ -14,10 +14,8 @@
 namespace plumtail {
 
 // Takes one of the day's rewarded videos.
-struct UserVireoRewardResponse final : IToClientPacketBase {};
-
 struct UserVireoRewardRequest final : IToServerPacketUser {
-  using Response = UserVireoRewardResponse;
+  using Response = struct UserVireoRewardResponse;
   static constexpr std::string_view PageName = "UserVireoReward.aspx";
 
   std::optional<plumtail::RewardItem> RewardItem;
@@ -25,15 +23,11 @@ struct UserVireoRewardRequest final : IToServerPacketUser {
   static void Fields(auto& self, auto& field) { field(4, self.RewardItem); }
 };
 
+struct UserVireoRewardResponse final : IToClientPacketBase {};
+
 // Pays stars for a time without ads.
-struct UserAdBlockResponse final : IToClientPacketBase {
-  int32_t ChangedStar = 0;
-
-  static void Fields(auto& self, auto& field) { field(2, self.ChangedStar); }
-};
-
 struct UserAdBlockRequest final : IToServerPacketUser {
-  using Response = UserAdBlockResponse;
+  using Response = struct UserAdBlockResponse;
   static constexpr std::string_view PageName = "UserAdBlock.aspx";
 
   DateTime AdBlockTime;
@@ -47,7 +41,18 @@ struct UserAdBlockRequest final : IToServerPacketUser {
   }
 };
 
+struct UserAdBlockResponse final : IToClientPacketBase {
+  int32_t ChangedStar = 0;
+
+  static void Fields(auto& self, auto& field) { field(2, self.ChangedStar); }
+};
+
 // Asks for the day's counters and the fixed-price passes.
+struct UserDailyInitRequest final : IToServerPacketUser {
+  using Response = struct UserDailyInitResponse;
+  static constexpr std::string_view PageName = "UserDailyInit.aspx";
+};
+
 struct UserDailyInitResponse final : IToClientPacketBase {
   plumtail::UserDailyInit UserDailyInit;
   std::vector<UserFlatRate> UserFlatRateList;
@@ -58,24 +63,9 @@ struct UserDailyInitResponse final : IToClientPacketBase {
   }
 };
 
-struct UserDailyInitRequest final : IToServerPacketUser {
-  using Response = UserDailyInitResponse;
-  static constexpr std::string_view PageName = "UserDailyInit.aspx";
-};
-
 // Claims a daily gift.
-struct UserDailyRewardResponse final : IToClientPacketBase {
-  int32_t Star = 0;
-  int32_t Heart = 0;
-
-  static void Fields(auto& self, auto& field) {
-    field(2, self.Star);
-    field(3, self.Heart);
-  }
-};
-
 struct UserDailyRewardRequest final : IToServerPacketUser {
-  using Response = UserDailyRewardResponse;
+  using Response = struct UserDailyRewardResponse;
   static constexpr std::string_view PageName = "UserDailyReward.aspx";
 
   DailyRewardTypes DailyRewardType = DailyRewardTypes::NONE;
@@ -87,16 +77,26 @@ struct UserDailyRewardRequest final : IToServerPacketUser {
   }
 };
 
+struct UserDailyRewardResponse final : IToClientPacketBase {
+  int32_t Star = 0;
+  int32_t Heart = 0;
+
+  static void Fields(auto& self, auto& field) {
+    field(2, self.Star);
+    field(3, self.Heart);
+  }
+};
+
 // Asks how many rewarded videos were watched today.
+struct UserTabjoyRewardCountRequest final : IToServerPacketUser {
+  using Response = struct UserTabjoyRewardCountResponse;
+  static constexpr std::string_view PageName = "UserTabjoyRewardCount.aspx";
+};
+
 struct UserTabjoyRewardCountResponse final : IToClientPacketBase {
   int32_t TabjoyAdCount = 0;
 
   static void Fields(auto& self, auto& field) { field(2, self.TabjoyAdCount); }
-};
-
-struct UserTabjoyRewardCountRequest final : IToServerPacketUser {
-  using Response = UserTabjoyRewardCountResponse;
-  static constexpr std::string_view PageName = "UserTabjoyRewardCount.aspx";
 };
 
 }  // namespace plumtail

@@ -13,6 +13,11 @@
 namespace plumtail {
 
 // Asks which story events have been seen.
+struct UserEventListRequest final : IToServerPacketUser {
+  using Response = struct UserEventListResponse;
+  static constexpr std::string_view PageName = "UserEventList.aspx";
+};
+
 struct UserEventListResponse final : IToClientPacketBase {
   std::vector<BitGroupListRow> UserEventList;
 
@@ -23,16 +28,9 @@ struct UserEventListResponse final : IToClientPacketBase {
   static void Fields(auto& self, auto& field) { field(2, self.UserEventList); }
 };
 
-struct UserEventListRequest final : IToServerPacketUser {
-  using Response = UserEventListResponse;
-  static constexpr std::string_view PageName = "UserEventList.aspx";
-};
-
 // Marks an event as seen and claims its reward.
-struct UserEventOpenResponse final : IToClientPacketBase {};
-
 struct UserEventOpenRequest final : IToServerPacketUser {
-  using Response = UserEventOpenResponse;
+  using Response = struct UserEventOpenResponse;
   static constexpr std::string_view PageName = "UserEventOpen.aspx";
 
   int32_t OpenEventId = 0;
@@ -44,15 +42,11 @@ struct UserEventOpenRequest final : IToServerPacketUser {
   }
 };
 
+struct UserEventOpenResponse final : IToClientPacketBase {};
+
 // Asks whether one event has been seen.
-struct UserEventCheckResponse final : IToClientPacketBase {
-  bool IsOpen = false;
-
-  static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
-};
-
 struct UserEventCheckRequest final : IToServerPacketUser {
-  using Response = UserEventCheckResponse;
+  using Response = struct UserEventCheckResponse;
   static constexpr std::string_view PageName = "UserEventCheck.aspx";
 
   int32_t EventId = 0;
@@ -60,7 +54,18 @@ struct UserEventCheckRequest final : IToServerPacketUser {
   static void Fields(auto& self, auto& field) { field(4, self.EventId); }
 };
 
+struct UserEventCheckResponse final : IToClientPacketBase {
+  bool IsOpen = false;
+
+  static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
+};
+
 // Asks which collection rewards are claimed.
+struct UserCollectionListRequest final : IToServerPacketUser {
+  using Response = struct UserCollectionListResponse;
+  static constexpr std::string_view PageName = "UserCollectionList.aspx";
+};
+
 struct UserCollectionListResponse final : IToClientPacketBase {
   std::vector<BitGroupListRow> UserCollectionList;
 
@@ -72,16 +77,9 @@ struct UserCollectionListResponse final : IToClientPacketBase {
   static void Fields(auto& self, auto& field) { field(2, self.UserCollectionList); }
 };
 
-struct UserCollectionListRequest final : IToServerPacketUser {
-  using Response = UserCollectionListResponse;
-  static constexpr std::string_view PageName = "UserCollectionList.aspx";
-};
-
 // Claims a collection reward.
-struct UserCollectionOpenResponse final : IToClientPacketBase {};
-
 struct UserCollectionOpenRequest final : IToServerPacketUser {
-  using Response = UserCollectionOpenResponse;
+  using Response = struct UserCollectionOpenResponse;
   static constexpr std::string_view PageName = "UserCollectionOpen.aspx";
 
   int32_t OpenCollectionId = 0;
@@ -93,20 +91,22 @@ struct UserCollectionOpenRequest final : IToServerPacketUser {
   }
 };
 
+struct UserCollectionOpenResponse final : IToClientPacketBase {};
+
 // Asks whether one collection reward is claimed.
-struct UserCollectionCheckResponse final : IToClientPacketBase {
-  bool IsOpen = false;
-
-  static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
-};
-
 struct UserCollectionCheckRequest final : IToServerPacketUser {
-  using Response = UserCollectionCheckResponse;
+  using Response = struct UserCollectionCheckResponse;
   static constexpr std::string_view PageName = "UserCollectionCheck.aspx";
 
   int32_t CollectionId = 0;
 
   static void Fields(auto& self, auto& field) { field(4, self.CollectionId); }
+};
+
+struct UserCollectionCheckResponse final : IToClientPacketBase {
+  bool IsOpen = false;
+
+  static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
 };
 
 }  // namespace plumtail

@@ -12,18 +12,27 @@
 namespace plumtail {
 
 // Asks for the counts of the consumable items.
+struct UserItemInventoryRequest final : IToServerPacketUser {
+  using Response = struct UserItemInventoryResponse;
+  static constexpr std::string_view PageName = "UserItemInventory.aspx";
+};
+
 struct UserItemInventoryResponse final : IToClientPacketBase {
   std::vector<int32_t> UserInventoryList;  // Position k holds the count of item k + 1.
 
   static void Fields(auto& self, auto& field) { field(2, self.UserInventoryList); }
 };
 
-struct UserItemInventoryRequest final : IToServerPacketUser {
-  using Response = UserItemInventoryResponse;
-  static constexpr std::string_view PageName = "UserItemInventory.aspx";
+// Adds consumable items.
+struct UserItemAcquireRequest final : IToServerPacketUser {
+  using Response = struct UserItemAcquireResponse;
+  static constexpr std::string_view PageName = "UserItemAcquire.aspx";
+
+  std::optional<DictionaryWrapper> ItemAcquireList;
+
+  static void Fields(auto& self, auto& field) { field(4, self.ItemAcquireList); }
 };
 
-// Adds consumable items.
 struct UserItemAcquireResponse final : IToClientPacketBase {
   std::optional<DictionaryWrapper> ItemAcquireList;
   std::optional<DictionaryWrapper> ItemChangedList;
@@ -34,20 +43,9 @@ struct UserItemAcquireResponse final : IToClientPacketBase {
   }
 };
 
-struct UserItemAcquireRequest final : IToServerPacketUser {
-  using Response = UserItemAcquireResponse;
-  static constexpr std::string_view PageName = "UserItemAcquire.aspx";
-
-  std::optional<DictionaryWrapper> ItemAcquireList;
-
-  static void Fields(auto& self, auto& field) { field(4, self.ItemAcquireList); }
-};
-
 // Adds items of any kind, such as the carpenter's finished furniture.
-struct UserItemWithTypeAcquireResponse final : IToClientPacketBase {};
-
 struct UserItemWithTypeAcquireRequest final : IToServerPacketUser {
-  using Response = UserItemWithTypeAcquireResponse;
+  using Response = struct UserItemWithTypeAcquireResponse;
   static constexpr std::string_view PageName = "UserItemWithTypeAcquire.aspx";
 
   std::vector<RewardItem> RewardItemList;
@@ -55,11 +53,11 @@ struct UserItemWithTypeAcquireRequest final : IToServerPacketUser {
   static void Fields(auto& self, auto& field) { field(4, self.RewardItemList); }
 };
 
-// Sells a number of one consumable item for hearts.
-struct UserItemSellResponse final : IToClientPacketBase {};
+struct UserItemWithTypeAcquireResponse final : IToClientPacketBase {};
 
+// Sells a number of one consumable item for hearts.
 struct UserItemSellRequest final : IToServerPacketUser {
-  using Response = UserItemSellResponse;
+  using Response = struct UserItemSellResponse;
   static constexpr std::string_view PageName = "UserItemSell.aspx";
 
   std::optional<plumtail::UserItem> UserItem;
@@ -70,5 +68,7 @@ struct UserItemSellRequest final : IToServerPacketUser {
     field(5, self.AcquireHeart);
   }
 };
+
+struct UserItemSellResponse final : IToClientPacketBase {};
 
 }  // namespace plumtail

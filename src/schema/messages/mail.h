@@ -11,18 +11,23 @@
 namespace plumtail {
 
 // Asks for the player's mails.
+struct UserMailBoxRequest final : IToServerPacketUser {
+  using Response = struct UserMailBoxResponse;
+  static constexpr std::string_view PageName = "UserMailBox.aspx";
+};
+
 struct UserMailBoxResponse final : IToClientPacketBase {
   std::vector<MailBox> MailBoxList;
 
   static void Fields(auto& self, auto& field) { field(2, self.MailBoxList); }
 };
 
-struct UserMailBoxRequest final : IToServerPacketUser {
-  using Response = UserMailBoxResponse;
-  static constexpr std::string_view PageName = "UserMailBox.aspx";
+// Asks for the highest mail index, for the new-mail mark.
+struct UserMailBoxCheckRequest final : IToServerPacketUser {
+  using Response = struct UserMailBoxCheckResponse;
+  static constexpr std::string_view PageName = "UserMailBoxCheck.aspx";
 };
 
-// Asks for the highest mail index, for the new-mail mark.
 struct UserMailBoxCheckResponse final : IToClientPacketBase {
   int32_t LastIndex = 0;
   int32_t Count = 0;
@@ -33,12 +38,16 @@ struct UserMailBoxCheckResponse final : IToClientPacketBase {
   }
 };
 
-struct UserMailBoxCheckRequest final : IToServerPacketUser {
-  using Response = UserMailBoxCheckResponse;
-  static constexpr std::string_view PageName = "UserMailBoxCheck.aspx";
+// Collects a mail's rewards. The mail goes back as it was received.
+struct UserMailBoxAcquireRequest final : IToServerPacketUser {
+  using Response = struct UserMailBoxAcquireResponse;
+  static constexpr std::string_view PageName = "UserMailBoxAcquire.aspx";
+
+  plumtail::MailBox MailBox;
+
+  static void Fields(auto& self, auto& field) { field(5, self.MailBox); }
 };
 
-// Collects a mail's rewards. The mail goes back as it was received.
 struct UserMailBoxAcquireResponse final : IToClientPacketBase {
   int64_t MailIndex = 0;
   std::vector<RewardItem> RewardItemList;
@@ -47,15 +56,6 @@ struct UserMailBoxAcquireResponse final : IToClientPacketBase {
     field(2, self.MailIndex);
     field(3, self.RewardItemList);
   }
-};
-
-struct UserMailBoxAcquireRequest final : IToServerPacketUser {
-  using Response = UserMailBoxAcquireResponse;
-  static constexpr std::string_view PageName = "UserMailBoxAcquire.aspx";
-
-  plumtail::MailBox MailBox;
-
-  static void Fields(auto& self, auto& field) { field(5, self.MailBox); }
 };
 
 }  // namespace plumtail

@@ -12,34 +12,32 @@
 namespace plumtail {
 
 // Asks for the pictures collected on trips.
+struct UserPictureCollectionListRequest final : IToServerPacketUser {
+  using Response = struct UserPictureCollectionListResponse;
+  static constexpr std::string_view PageName = "UserPictureCollectionList.aspx";
+};
+
 struct UserPictureCollectionListResponse final : IToClientPacketBase {
   std::vector<ShareFormat::PictureCollection> PictureCollectionList;
 
   static void Fields(auto& self, auto& field) { field(2, self.PictureCollectionList); }
 };
 
-struct UserPictureCollectionListRequest final : IToServerPacketUser {
-  using Response = UserPictureCollectionListResponse;
-  static constexpr std::string_view PageName = "UserPictureCollectionList.aspx";
+// Asks for the pictures collected at home.
+struct UserHousePictureCollectionListRequest final : IToServerPacketUser {
+  using Response = struct UserHousePictureCollectionListResponse;
+  static constexpr std::string_view PageName = "UserHousePictureCollectionList.aspx";
 };
 
-// Asks for the pictures collected at home.
 struct UserHousePictureCollectionListResponse final : IToClientPacketBase {
   std::vector<ShareFormat::PictureCollection> PictureHouseCollectionList;
 
   static void Fields(auto& self, auto& field) { field(2, self.PictureHouseCollectionList); }
 };
 
-struct UserHousePictureCollectionListRequest final : IToServerPacketUser {
-  using Response = UserHousePictureCollectionListResponse;
-  static constexpr std::string_view PageName = "UserHousePictureCollectionList.aspx";
-};
-
 // Collects a picture taken at home.
-struct UserHousePictureAcquireResponse final : IToClientPacketBase {};
-
 struct UserHousePictureAcquireRequest final : IToServerPacketUser {
-  using Response = UserHousePictureAcquireResponse;
+  using Response = struct UserHousePictureAcquireResponse;
   static constexpr std::string_view PageName = "UserHousePictureAcquire.aspx";
 
   std::vector<CatGoodWill> CatGoodWillList;
@@ -53,15 +51,11 @@ struct UserHousePictureAcquireRequest final : IToServerPacketUser {
   }
 };
 
+struct UserHousePictureAcquireResponse final : IToClientPacketBase {};
+
 // Buys the current trip's extra picture.
-struct UserPictureExtensionResponse final : IToClientPacketBase {
-  int32_t Star = 0;
-
-  static void Fields(auto& self, auto& field) { field(2, self.Star); }
-};
-
 struct UserPictureExtensionRequest final : IToServerPacketUser {
-  using Response = UserPictureExtensionResponse;
+  using Response = struct UserPictureExtensionResponse;
   static constexpr std::string_view PageName = "UserPictureExtension.aspx";
 
   int64_t TourIdx = 0;
@@ -79,11 +73,15 @@ struct UserPictureExtensionRequest final : IToServerPacketUser {
   }
 };
 
-// Marks a collected picture as mastered.
-struct UserPictureMasterUpdateResponse final : IToClientPacketBase {};
+struct UserPictureExtensionResponse final : IToClientPacketBase {
+  int32_t Star = 0;
 
+  static void Fields(auto& self, auto& field) { field(2, self.Star); }
+};
+
+// Marks a collected picture as mastered.
 struct UserPictureMasterUpdateRequest final : IToServerPacketUser {
-  using Response = UserPictureMasterUpdateResponse;
+  using Response = struct UserPictureMasterUpdateResponse;
   static constexpr std::string_view PageName = "UserPictureMasterUpdate.aspx";
 
   int32_t PictureId = 0;
@@ -94,5 +92,7 @@ struct UserPictureMasterUpdateRequest final : IToServerPacketUser {
     field(5, self.RegistType);
   }
 };
+
+struct UserPictureMasterUpdateResponse final : IToClientPacketBase {};
 
 }  // namespace plumtail

@@ -14,18 +14,8 @@
 namespace plumtail {
 
 // Posts a picture to the feed.
-struct UserPostRegistResponseV2 final : IToClientPacketBase {
-  int64_t PostIdx = 0;
-  int64_t PostClientIdx = 0;
-
-  static void Fields(auto& self, auto& field) {
-    field(2, self.PostIdx);
-    field(3, self.PostClientIdx);
-  }
-};
-
 struct UserPostRegistRequestV2 final : IToServerPacketUser {
-  using Response = UserPostRegistResponseV2;
+  using Response = struct UserPostRegistResponseV2;
   static constexpr std::string_view PageName = "UserPostRegistV2.aspx";
 
   NullableText PostId;  // The picture's time, as "yyyyMMddHHmmssfff".
@@ -59,8 +49,7 @@ struct UserPostRegistRequestV2 final : IToServerPacketUser {
   }
 };
 
-// The earlier form of posting, with the same bytes.
-struct UserPostRegistResponse final : IToClientPacketBase {
+struct UserPostRegistResponseV2 final : IToClientPacketBase {
   int64_t PostIdx = 0;
   int64_t PostClientIdx = 0;
 
@@ -70,8 +59,9 @@ struct UserPostRegistResponse final : IToClientPacketBase {
   }
 };
 
+// The earlier form of posting, with the same bytes.
 struct UserPostRegistRequest final : IToServerPacketUser {
-  using Response = UserPostRegistResponse;
+  using Response = struct UserPostRegistResponse;
   static constexpr std::string_view PageName = "UserPostRegist.aspx";
 
   NullableText PostId;
@@ -105,27 +95,31 @@ struct UserPostRegistRequest final : IToServerPacketUser {
   }
 };
 
+struct UserPostRegistResponse final : IToClientPacketBase {
+  int64_t PostIdx = 0;
+  int64_t PostClientIdx = 0;
+
+  static void Fields(auto& self, auto& field) {
+    field(2, self.PostIdx);
+    field(3, self.PostClientIdx);
+  }
+};
+
 // Asks for all posts.
+struct UserPostListRequest final : IToServerPacketUser {
+  using Response = struct UserPostListResponse;
+  static constexpr std::string_view PageName = "UserPostList.aspx";
+};
+
 struct UserPostListResponse final : IToClientPacketBase {
   std::vector<UserPost> UserPostList;
 
   static void Fields(auto& self, auto& field) { field(2, self.UserPostList); }
 };
 
-struct UserPostListRequest final : IToServerPacketUser {
-  using Response = UserPostListResponse;
-  static constexpr std::string_view PageName = "UserPostList.aspx";
-};
-
 // Deletes a post.
-struct UserPostDeleteResponse final : IToClientPacketBase {
-  int32_t PostCount = 0;
-
-  static void Fields(auto& self, auto& field) { field(2, self.PostCount); }
-};
-
 struct UserPostDeleteRequest final : IToServerPacketUser {
-  using Response = UserPostDeleteResponse;
+  using Response = struct UserPostDeleteResponse;
   static constexpr std::string_view PageName = "UserPostDelete.aspx";
 
   NullableText PostId;
@@ -133,15 +127,15 @@ struct UserPostDeleteRequest final : IToServerPacketUser {
   static void Fields(auto& self, auto& field) { field(4, self.PostId); }
 };
 
-// Collects the hearts that a post has gathered.
-struct UserPostHeartAcquireResponse final : IToClientPacketBase {
-  int32_t HaveHeartCount = 0;
+struct UserPostDeleteResponse final : IToClientPacketBase {
+  int32_t PostCount = 0;
 
-  static void Fields(auto& self, auto& field) { field(2, self.HaveHeartCount); }
+  static void Fields(auto& self, auto& field) { field(2, self.PostCount); }
 };
 
+// Collects the hearts that a post has gathered.
 struct UserPostHeartAcquireRequest final : IToServerPacketUser {
-  using Response = UserPostHeartAcquireResponse;
+  using Response = struct UserPostHeartAcquireResponse;
   static constexpr std::string_view PageName = "UserPostHeartAcquire.aspx";
 
   int32_t HeartAcquireCount = 0;
@@ -155,6 +149,12 @@ struct UserPostHeartAcquireRequest final : IToServerPacketUser {
     field(6, self.Heart);
     field(7, self.PostId);
   }
+};
+
+struct UserPostHeartAcquireResponse final : IToClientPacketBase {
+  int32_t HaveHeartCount = 0;
+
+  static void Fields(auto& self, auto& field) { field(2, self.HaveHeartCount); }
 };
 
 }  // namespace plumtail

@@ -14,6 +14,11 @@
 namespace plumtail {
 
 // Asks which pieces the player owns.
+struct UserPuzzlePieceListRequest final : IToServerPacketUser {
+  using Response = struct UserPuzzlePieceListResponse;
+  static constexpr std::string_view PageName = "UserPuzzlePieceList.aspx";
+};
+
 struct UserPuzzlePieceListResponse final : IToClientPacketBase {
   std::vector<BitGroupListRow> UserPuzzleList;
 
@@ -25,12 +30,12 @@ struct UserPuzzlePieceListResponse final : IToClientPacketBase {
   static void Fields(auto& self, auto& field) { field(2, self.UserPuzzleList); }
 };
 
-struct UserPuzzlePieceListRequest final : IToServerPacketUser {
-  using Response = UserPuzzlePieceListResponse;
-  static constexpr std::string_view PageName = "UserPuzzlePieceList.aspx";
+// Asks which puzzle pictures are open.
+struct UserPuzzlePictureListRequest final : IToServerPacketUser {
+  using Response = struct UserPuzzlePictureListResponse;
+  static constexpr std::string_view PageName = "UserPuzzlePictureList.aspx";
 };
 
-// Asks which puzzle pictures are open.
 struct UserPuzzlePictureListResponse final : IToClientPacketBase {
   std::vector<BitGroupListRow> UserPuzzleList;
 
@@ -42,20 +47,9 @@ struct UserPuzzlePictureListResponse final : IToClientPacketBase {
   static void Fields(auto& self, auto& field) { field(2, self.UserPuzzleList); }
 };
 
-struct UserPuzzlePictureListRequest final : IToServerPacketUser {
-  using Response = UserPuzzlePictureListResponse;
-  static constexpr std::string_view PageName = "UserPuzzlePictureList.aspx";
-};
-
 // Opens a piece. The way of paying decides which fields are filled.
-struct UserPuzzlePieceOpenResponse final : IToClientPacketBase {
-  DateTime PuzzleCoolTime;  // When the next free piece is due.
-
-  static void Fields(auto& self, auto& field) { field(2, self.PuzzleCoolTime); }
-};
-
 struct UserPuzzlePieceOpenRequest final : IToServerPacketUser {
-  using Response = UserPuzzlePieceOpenResponse;
+  using Response = struct UserPuzzlePieceOpenResponse;
   static constexpr std::string_view PageName = "UserPuzzlePieceOpen.aspx";
 
   int32_t OpenPuzzlePieceId = 0;
@@ -81,15 +75,15 @@ struct UserPuzzlePieceOpenRequest final : IToServerPacketUser {
   }
 };
 
-// Asks whether one piece is open.
-struct UserPuzzlePieceCheckResponse final : IToClientPacketBase {
-  bool IsOpen = false;
+struct UserPuzzlePieceOpenResponse final : IToClientPacketBase {
+  DateTime PuzzleCoolTime;  // When the next free piece is due.
 
-  static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
+  static void Fields(auto& self, auto& field) { field(2, self.PuzzleCoolTime); }
 };
 
+// Asks whether one piece is open.
 struct UserPuzzlePieceCheckRequest final : IToServerPacketUser {
-  using Response = UserPuzzlePieceCheckResponse;
+  using Response = struct UserPuzzlePieceCheckResponse;
   static constexpr std::string_view PageName = "UserPuzzlePieceCheck.aspx";
 
   int32_t PuzzlePieceId = 0;
@@ -97,20 +91,26 @@ struct UserPuzzlePieceCheckRequest final : IToServerPacketUser {
   static void Fields(auto& self, auto& field) { field(4, self.PuzzlePieceId); }
 };
 
-// Asks whether one puzzle picture is open.
-struct UserPuzzlePictureCheckResponse final : IToClientPacketBase {
+struct UserPuzzlePieceCheckResponse final : IToClientPacketBase {
   bool IsOpen = false;
 
   static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
 };
 
+// Asks whether one puzzle picture is open.
 struct UserPuzzlePictureCheckRequest final : IToServerPacketUser {
-  using Response = UserPuzzlePictureCheckResponse;
+  using Response = struct UserPuzzlePictureCheckResponse;
   static constexpr std::string_view PageName = "UserPuzzlePictureCheck.aspx";
 
   int32_t PuzzlePictureId = 0;
 
   static void Fields(auto& self, auto& field) { field(4, self.PuzzlePictureId); }
+};
+
+struct UserPuzzlePictureCheckResponse final : IToClientPacketBase {
+  bool IsOpen = false;
+
+  static void Fields(auto& self, auto& field) { field(2, self.IsOpen); }
 };
 
 }  // namespace plumtail

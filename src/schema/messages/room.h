@@ -14,6 +14,11 @@
 namespace plumtail {
 
 // Asks for the counts, by id, of the room items that are not placed.
+struct UserInteriorItemInventoryRequest final : IToServerPacketUser {
+  using Response = struct UserInteriorItemInventoryResponse;
+  static constexpr std::string_view PageName = "UserInteriorItemInventory.aspx";
+};
+
 struct UserInteriorItemInventoryResponse final : IToClientPacketBase {
   OrderedMap<int32_t, int32_t> UserFurnitureInventoryList;
   OrderedMap<int32_t, int32_t> UserWallPaperInventoryList;
@@ -26,12 +31,12 @@ struct UserInteriorItemInventoryResponse final : IToClientPacketBase {
   }
 };
 
-struct UserInteriorItemInventoryRequest final : IToServerPacketUser {
-  using Response = UserInteriorItemInventoryResponse;
-  static constexpr std::string_view PageName = "UserInteriorItemInventory.aspx";
+// Asks for the placed furniture, both walls and the floor.
+struct UserInteriorRoomRequest final : IToServerPacketUser {
+  using Response = struct UserInteriorRoomResponse;
+  static constexpr std::string_view PageName = "UserInteriorRoom.aspx";
 };
 
-// Asks for the placed furniture, both walls and the floor.
 struct UserInteriorRoomResponse final : IToClientPacketBase {
   std::vector<RoomInteriorItem> UserRoomInteriorItemList;
   int32_t WallPaper1 = 0;
@@ -46,26 +51,9 @@ struct UserInteriorRoomResponse final : IToClientPacketBase {
   }
 };
 
-struct UserInteriorRoomRequest final : IToServerPacketUser {
-  using Response = UserInteriorRoomResponse;
-  static constexpr std::string_view PageName = "UserInteriorRoom.aspx";
-};
-
 // Papers a wall or lays the floor.
-struct UserInteriorInstallPaperRoomResponse final : IToClientPacketBase {
-  int32_t WallPaper1 = 0;
-  int32_t WallPaper2 = 0;
-  int32_t Area = 0;
-
-  static void Fields(auto& self, auto& field) {
-    field(2, self.WallPaper1);
-    field(3, self.WallPaper2);
-    field(4, self.Area);
-  }
-};
-
 struct UserInteriorInstallPaperRoomRequest final : IToServerPacketUser {
-  using Response = UserInteriorInstallPaperRoomResponse;
+  using Response = struct UserInteriorInstallPaperRoomResponse;
   static constexpr std::string_view PageName = "UserInteriorInstallPaperRoom.aspx";
 
   RewardTypes InstallType = RewardTypes::NONE;
@@ -81,11 +69,21 @@ struct UserInteriorInstallPaperRoomRequest final : IToServerPacketUser {
   }
 };
 
-// Places a piece of furniture; with ItemId 0, takes back the one on that tile.
-struct UserInteriorInstallFurnitureRoomResponse final : IToClientPacketBase {};
+struct UserInteriorInstallPaperRoomResponse final : IToClientPacketBase {
+  int32_t WallPaper1 = 0;
+  int32_t WallPaper2 = 0;
+  int32_t Area = 0;
 
+  static void Fields(auto& self, auto& field) {
+    field(2, self.WallPaper1);
+    field(3, self.WallPaper2);
+    field(4, self.Area);
+  }
+};
+
+// Places a piece of furniture; with ItemId 0, takes back the one on that tile.
 struct UserInteriorInstallFurnitureRoomRequest final : IToServerPacketUser {
-  using Response = UserInteriorInstallFurnitureRoomResponse;
+  using Response = struct UserInteriorInstallFurnitureRoomResponse;
   static constexpr std::string_view PageName = "UserInteriorInstallFurnitureRoom.aspx";
 
   RewardTypes InstallType = RewardTypes::NONE;
@@ -101,11 +99,11 @@ struct UserInteriorInstallFurnitureRoomRequest final : IToServerPacketUser {
   }
 };
 
-// Moves or flips a placed piece.
-struct UserInteriorFurnitureRoomMoveResponse final : IToClientPacketBase {};
+struct UserInteriorInstallFurnitureRoomResponse final : IToClientPacketBase {};
 
+// Moves or flips a placed piece.
 struct UserInteriorFurnitureRoomMoveRequest final : IToServerPacketUser {
-  using Response = UserInteriorFurnitureRoomMoveResponse;
+  using Response = struct UserInteriorFurnitureRoomMoveResponse;
   static constexpr std::string_view PageName = "UserInteriorFurnitureRoomMove.aspx";
 
   int32_t BeforeRoomIndex = 0;
@@ -121,11 +119,11 @@ struct UserInteriorFurnitureRoomMoveRequest final : IToServerPacketUser {
   }
 };
 
-// Sells a number of one room item.
-struct UserInteriorItemSellSingleResponse final : IToClientPacketBase {};
+struct UserInteriorFurnitureRoomMoveResponse final : IToClientPacketBase {};
 
+// Sells a number of one room item.
 struct UserInteriorItemSellSingleRequest final : IToServerPacketUser {
-  using Response = UserInteriorItemSellSingleResponse;
+  using Response = struct UserInteriorItemSellSingleResponse;
   static constexpr std::string_view PageName = "UserInteriorItemSellSingle.aspx";
 
   RewardTypes SellType = RewardTypes::NONE;
@@ -146,5 +144,7 @@ struct UserInteriorItemSellSingleRequest final : IToServerPacketUser {
     field(10, self.HaveHeart);
   }
 };
+
+struct UserInteriorItemSellSingleResponse final : IToClientPacketBase {};
 
 }  // namespace plumtail

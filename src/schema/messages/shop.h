@@ -13,6 +13,15 @@
 namespace plumtail {
 
 // Records the purchase of a star pack.
+struct BuyShopRealMoneyRequest final : IToServerPacketUser {
+  using Response = struct BuyShopRealMoneyResponse;
+  static constexpr std::string_view PageName = "BuyShopRealMoney.aspx";
+
+  plumtail::ShopRealMoney ShopRealMoney;
+
+  static void Fields(auto& self, auto& field) { field(4, self.ShopRealMoney); }
+};
+
 struct BuyShopRealMoneyResponse final : IToClientPacketBase {
   enum class Results : int32_t {
     SUCCESS = 0,
@@ -50,16 +59,16 @@ struct BuyShopRealMoneyResponse final : IToClientPacketBase {
   }
 };
 
-struct BuyShopRealMoneyRequest final : IToServerPacketUser {
-  using Response = BuyShopRealMoneyResponse;
-  static constexpr std::string_view PageName = "BuyShopRealMoney.aspx";
+// Records the purchase of the fixed-price pass.
+struct BuyShopRealMoneyRequestV2 final : IToServerPacketUser {
+  using Response = struct BuyShopRealMoneyResponseV2;
+  static constexpr std::string_view PageName = "BuyShopRealMoneyV2.aspx";
 
   plumtail::ShopRealMoney ShopRealMoney;
 
   static void Fields(auto& self, auto& field) { field(4, self.ShopRealMoney); }
 };
 
-// Records the purchase of the fixed-price pass.
 struct BuyShopRealMoneyResponseV2 final : IToClientPacketBase {
   using Results = BuyShopRealMoneyResponse::Results;
 
@@ -78,28 +87,9 @@ struct BuyShopRealMoneyResponseV2 final : IToClientPacketBase {
   }
 };
 
-struct BuyShopRealMoneyRequestV2 final : IToServerPacketUser {
-  using Response = BuyShopRealMoneyResponseV2;
-  static constexpr std::string_view PageName = "BuyShopRealMoneyV2.aspx";
-
-  plumtail::ShopRealMoney ShopRealMoney;
-
-  static void Fields(auto& self, auto& field) { field(4, self.ShopRealMoney); }
-};
-
 // Spends stars on hearts, an item or post slots.
-struct BuyShopStarResponse final : IToClientPacketBase {
-  std::vector<RewardItem> RewardItemList;
-  int32_t ChangedStar = 0;
-
-  static void Fields(auto& self, auto& field) {
-    field(2, self.RewardItemList);
-    field(3, self.ChangedStar);
-  }
-};
-
 struct BuyShopStarRequest final : IToServerPacketUser {
-  using Response = BuyShopStarResponse;
+  using Response = struct BuyShopStarResponse;
   static constexpr std::string_view PageName = "BuyShopStar.aspx";
 
   std::vector<RewardItem> RewardItemList;
@@ -113,19 +103,19 @@ struct BuyShopStarRequest final : IToServerPacketUser {
   }
 };
 
-// Spends hearts on post slots.
-struct BuyShopHeartResponse final : IToClientPacketBase {
-  int32_t ChangedHeart = 0;
-  int32_t ChangedPostCount = 0;
+struct BuyShopStarResponse final : IToClientPacketBase {
+  std::vector<RewardItem> RewardItemList;
+  int32_t ChangedStar = 0;
 
   static void Fields(auto& self, auto& field) {
-    field(2, self.ChangedHeart);
-    field(3, self.ChangedPostCount);
+    field(2, self.RewardItemList);
+    field(3, self.ChangedStar);
   }
 };
 
+// Spends hearts on post slots.
 struct BuyShopHeartRequest final : IToServerPacketUser {
-  using Response = BuyShopHeartResponse;
+  using Response = struct BuyShopHeartResponse;
   static constexpr std::string_view PageName = "BuyShopHeart.aspx";
 
   std::vector<RewardItem> RewardItemList;
@@ -139,19 +129,19 @@ struct BuyShopHeartRequest final : IToServerPacketUser {
   }
 };
 
-// Buys furniture, wallpaper or a floor.
-struct BuyShopInteriorItemResponse final : IToClientPacketBase {
-  int32_t Star = 0;
-  int32_t Heart = 0;
+struct BuyShopHeartResponse final : IToClientPacketBase {
+  int32_t ChangedHeart = 0;
+  int32_t ChangedPostCount = 0;
 
   static void Fields(auto& self, auto& field) {
-    field(2, self.Star);
-    field(3, self.Heart);
+    field(2, self.ChangedHeart);
+    field(3, self.ChangedPostCount);
   }
 };
 
+// Buys furniture, wallpaper or a floor.
 struct BuyShopInteriorItemRequest final : IToServerPacketUser {
-  using Response = BuyShopInteriorItemResponse;
+  using Response = struct BuyShopInteriorItemResponse;
   static constexpr std::string_view PageName = "BuyShopInteriorItem.aspx";
 
   std::vector<InteriorItem> InteriorItemList;
@@ -165,8 +155,7 @@ struct BuyShopInteriorItemRequest final : IToServerPacketUser {
   }
 };
 
-// Buys an offer of the wandering merchant.
-struct LesserShopResponse final : IToClientPacketBase {
+struct BuyShopInteriorItemResponse final : IToClientPacketBase {
   int32_t Star = 0;
   int32_t Heart = 0;
 
@@ -176,8 +165,9 @@ struct LesserShopResponse final : IToClientPacketBase {
   }
 };
 
+// Buys an offer of the wandering merchant.
 struct LesserShopRequest final : IToServerPacketUser {
-  using Response = LesserShopResponse;
+  using Response = struct LesserShopResponse;
   static constexpr std::string_view PageName = "LesserShop.aspx";
 
   plumtail::UserItem UserItem;
@@ -193,8 +183,7 @@ struct LesserShopRequest final : IToServerPacketUser {
   }
 };
 
-// Asks for both balances.
-struct UserHaveMoneyResponse final : IToClientPacketBase {
+struct LesserShopResponse final : IToClientPacketBase {
   int32_t Star = 0;
   int32_t Heart = 0;
 
@@ -204,9 +193,20 @@ struct UserHaveMoneyResponse final : IToClientPacketBase {
   }
 };
 
+// Asks for both balances.
 struct UserHaveMoneyRequest final : IToServerPacketUser {
-  using Response = UserHaveMoneyResponse;
+  using Response = struct UserHaveMoneyResponse;
   static constexpr std::string_view PageName = "UserHaveMoney.aspx";
+};
+
+struct UserHaveMoneyResponse final : IToClientPacketBase {
+  int32_t Star = 0;
+  int32_t Heart = 0;
+
+  static void Fields(auto& self, auto& field) {
+    field(2, self.Star);
+    field(3, self.Heart);
+  }
 };
 
 }  // namespace plumtail

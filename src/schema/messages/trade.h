@@ -12,10 +12,8 @@
 namespace plumtail {
 
 // Trades consumable items for another.
-struct UserTradeItemToItemResponse final : IToClientPacketBase {};
-
 struct UserTradeItemToItemRequest final : IToServerPacketUser {
-  using Response = UserTradeItemToItemResponse;
+  using Response = struct UserTradeItemToItemResponse;
   static constexpr std::string_view PageName = "UserTradeItemToItem.aspx";
 
   std::vector<UserItem> UseItemList;
@@ -33,11 +31,11 @@ struct UserTradeItemToItemRequest final : IToServerPacketUser {
   }
 };
 
-// Trades consumable items for a room item.
-struct UserTradeItemToInteriorItemResponse final : IToClientPacketBase {};
+struct UserTradeItemToItemResponse final : IToClientPacketBase {};
 
+// Trades consumable items for a room item.
 struct UserTradeItemToInteriorItemRequest final : IToServerPacketUser {
-  using Response = UserTradeItemToInteriorItemResponse;
+  using Response = struct UserTradeItemToInteriorItemResponse;
   static constexpr std::string_view PageName = "UserTradeItemToInteriorItem.aspx";
 
   std::vector<UserItem> UseItemList;
@@ -55,11 +53,11 @@ struct UserTradeItemToInteriorItemRequest final : IToServerPacketUser {
   }
 };
 
-// Trades room items for consumable items.
-struct UserTradeInteriorItemToItemResponse final : IToClientPacketBase {};
+struct UserTradeItemToInteriorItemResponse final : IToClientPacketBase {};
 
+// Trades room items for consumable items.
 struct UserTradeInteriorItemToItemRequest final : IToServerPacketUser {
-  using Response = UserTradeInteriorItemToItemResponse;
+  using Response = struct UserTradeInteriorItemToItemResponse;
   static constexpr std::string_view PageName = "UserTradeInteriorItemToItem.aspx";
 
   std::vector<RewardItem> UseInteriorItemList;
@@ -77,11 +75,11 @@ struct UserTradeInteriorItemToItemRequest final : IToServerPacketUser {
   }
 };
 
-// Trades room items for another.
-struct UserTradeInteriorItemToInteriorItemResponse final : IToClientPacketBase {};
+struct UserTradeInteriorItemToItemResponse final : IToClientPacketBase {};
 
+// Trades room items for another.
 struct UserTradeInteriorItemToInteriorItemRequest final : IToServerPacketUser {
-  using Response = UserTradeInteriorItemToInteriorItemResponse;
+  using Response = struct UserTradeInteriorItemToInteriorItemResponse;
   static constexpr std::string_view PageName = "UserTradeInteriorItemToInteriorItem.aspx";
 
   std::vector<RewardItem> UseInteriorItemList;
@@ -98,5 +96,7 @@ struct UserTradeInteriorItemToInteriorItemRequest final : IToServerPacketUser {
     field(8, self.UseMoney);
   }
 };
+
+struct UserTradeInteriorItemToInteriorItemResponse final : IToClientPacketBase {};
 
 }  // namespace plumtail

@@ -15,26 +15,20 @@
 namespace plumtail {
 
 // Asks for the player's trips. The last one is the current one.
+struct UserTourListRequest final : IToServerPacketUser {
+  using Response = struct UserTourListResponse;
+  static constexpr std::string_view PageName = "UserTourList.aspx";
+};
+
 struct UserTourListResponse final : IToClientPacketBase {
   std::vector<UserTour> UserTourList;
 
   static void Fields(auto& self, auto& field) { field(2, self.UserTourList); }
 };
 
-struct UserTourListRequest final : IToServerPacketUser {
-  using Response = UserTourListResponse;
-  static constexpr std::string_view PageName = "UserTourList.aspx";
-};
-
 // Starts a trip whose pictures the client has planned.
-struct UserTourStartResponse final : IToClientPacketBase {
-  int64_t TourIdx = 0;
-
-  static void Fields(auto& self, auto& field) { field(2, self.TourIdx); }
-};
-
 struct UserTourStartRequest final : IToServerPacketUser {
-  using Response = UserTourStartResponse;
+  using Response = struct UserTourStartResponse;
   static constexpr std::string_view PageName = "UserTourStart.aspx";
 
   int32_t TourId = 0;  // The ticket.
@@ -64,11 +58,15 @@ struct UserTourStartRequest final : IToServerPacketUser {
   }
 };
 
-// Records a trip's picture as taken, with its cats and items.
-struct UserTourPictureAcquireResponseV3 final : IToClientPacketBase {};
+struct UserTourStartResponse final : IToClientPacketBase {
+  int64_t TourIdx = 0;
 
+  static void Fields(auto& self, auto& field) { field(2, self.TourIdx); }
+};
+
+// Records a trip's picture as taken, with its cats and items.
 struct UserTourPictureAcquireRequestV3 final : IToServerPacketUser {
-  using Response = UserTourPictureAcquireResponseV3;
+  using Response = struct UserTourPictureAcquireResponseV3;
   static constexpr std::string_view PageName = "UserTourPictureAcquireV3.aspx";
 
   int32_t TourId = 0;
@@ -92,11 +90,11 @@ struct UserTourPictureAcquireRequestV3 final : IToServerPacketUser {
   }
 };
 
-// The first form of taking a picture, without the bonus item.
-struct UserTourPictureAcquireResponse final : IToClientPacketBase {};
+struct UserTourPictureAcquireResponseV3 final : IToClientPacketBase {};
 
+// The first form of taking a picture, without the bonus item.
 struct UserTourPictureAcquireRequest final : IToServerPacketUser {
-  using Response = UserTourPictureAcquireResponse;
+  using Response = struct UserTourPictureAcquireResponse;
   static constexpr std::string_view PageName = "UserTourPictureAcquire.aspx";
 
   int32_t TourId = 0;
@@ -118,11 +116,11 @@ struct UserTourPictureAcquireRequest final : IToServerPacketUser {
   }
 };
 
-// The second form, with a list of items.
-struct UserTourPictureAcquireResponseV2 final : IToClientPacketBase {};
+struct UserTourPictureAcquireResponse final : IToClientPacketBase {};
 
+// The second form, with a list of items.
 struct UserTourPictureAcquireRequestV2 final : IToServerPacketUser {
-  using Response = UserTourPictureAcquireResponseV2;
+  using Response = struct UserTourPictureAcquireResponseV2;
   static constexpr std::string_view PageName = "UserTourPictureAcquireV2.aspx";
 
   int32_t TourId = 0;
@@ -144,19 +142,11 @@ struct UserTourPictureAcquireRequestV2 final : IToServerPacketUser {
   }
 };
 
+struct UserTourPictureAcquireResponseV2 final : IToClientPacketBase {};
+
 // Takes a picture for stars.
-struct UserTourPictureAcquireWithStarResponse final : IToClientPacketBase {
-  int32_t UseStar = 0;
-  int32_t ChangedStar = 0;
-
-  static void Fields(auto& self, auto& field) {
-    field(2, self.UseStar);
-    field(3, self.ChangedStar);
-  }
-};
-
 struct UserTourPictureAcquireWithStarRequest final : IToServerPacketUser {
-  using Response = UserTourPictureAcquireWithStarResponse;
+  using Response = struct UserTourPictureAcquireWithStarResponse;
   static constexpr std::string_view PageName = "UserTourPictureAcquireWithStar.aspx";
 
   int32_t TourId = 0;
@@ -178,19 +168,19 @@ struct UserTourPictureAcquireWithStarRequest final : IToServerPacketUser {
   }
 };
 
-// Adds a film to the bag.
-struct UserTourBagFilmUpdateResponse final : IToClientPacketBase {
-  int32_t Heart = 0;
-  std::optional<plumtail::UserTourBag> UserTourBag;
+struct UserTourPictureAcquireWithStarResponse final : IToClientPacketBase {
+  int32_t UseStar = 0;
+  int32_t ChangedStar = 0;
 
   static void Fields(auto& self, auto& field) {
-    field(2, self.Heart);
-    field(3, self.UserTourBag);
+    field(2, self.UseStar);
+    field(3, self.ChangedStar);
   }
 };
 
+// Adds a film to the bag.
 struct UserTourBagFilmUpdateRequest final : IToServerPacketUser {
-  using Response = UserTourBagFilmUpdateResponse;
+  using Response = struct UserTourBagFilmUpdateResponse;
   static constexpr std::string_view PageName = "UserTourBagFilmUpdate.aspx";
 
   FilmTypes FilmType = FilmTypes::NONE;
@@ -204,8 +194,7 @@ struct UserTourBagFilmUpdateRequest final : IToServerPacketUser {
   }
 };
 
-// Sets how many hearts the bag holds.
-struct UserTourBagExpensesUpdateResponse final : IToClientPacketBase {
+struct UserTourBagFilmUpdateResponse final : IToClientPacketBase {
   int32_t Heart = 0;
   std::optional<plumtail::UserTourBag> UserTourBag;
 
@@ -215,8 +204,9 @@ struct UserTourBagExpensesUpdateResponse final : IToClientPacketBase {
   }
 };
 
+// Sets how many hearts the bag holds.
 struct UserTourBagExpensesUpdateRequest final : IToServerPacketUser {
-  using Response = UserTourBagExpensesUpdateResponse;
+  using Response = struct UserTourBagExpensesUpdateResponse;
   static constexpr std::string_view PageName = "UserTourBagExpensesUpdate.aspx";
 
   int32_t TourBagHeart = 0;
@@ -228,15 +218,19 @@ struct UserTourBagExpensesUpdateRequest final : IToServerPacketUser {
   }
 };
 
-// Ends the trip at once, for stars.
-struct UserTourEndStarUseResponse final : IToClientPacketBase {
-  int32_t Star = 0;
+struct UserTourBagExpensesUpdateResponse final : IToClientPacketBase {
+  int32_t Heart = 0;
+  std::optional<plumtail::UserTourBag> UserTourBag;
 
-  static void Fields(auto& self, auto& field) { field(2, self.Star); }
+  static void Fields(auto& self, auto& field) {
+    field(2, self.Heart);
+    field(3, self.UserTourBag);
+  }
 };
 
+// Ends the trip at once, for stars.
 struct UserTourEndStarUseRequest final : IToServerPacketUser {
-  using Response = UserTourEndStarUseResponse;
+  using Response = struct UserTourEndStarUseResponse;
   static constexpr std::string_view PageName = "UserTourEndStarUse.aspx";
 
   int32_t TourId = 0;
@@ -250,15 +244,15 @@ struct UserTourEndStarUseRequest final : IToServerPacketUser {
   }
 };
 
-// Ends the trip at once, after an ad.
-struct UserTourEndAdResponse final : IToClientPacketBase {
-  int32_t AdCount = 0;
+struct UserTourEndStarUseResponse final : IToClientPacketBase {
+  int32_t Star = 0;
 
-  static void Fields(auto& self, auto& field) { field(2, self.AdCount); }
+  static void Fields(auto& self, auto& field) { field(2, self.Star); }
 };
 
+// Ends the trip at once, after an ad.
 struct UserTourEndAdRequest final : IToServerPacketUser {
-  using Response = UserTourEndAdResponse;
+  using Response = struct UserTourEndAdResponse;
   static constexpr std::string_view PageName = "UserTourEndAd.aspx";
 
   int32_t TourId = 0;
@@ -268,6 +262,12 @@ struct UserTourEndAdRequest final : IToServerPacketUser {
     field(4, self.TourId);
     field(5, self.AdCount);
   }
+};
+
+struct UserTourEndAdResponse final : IToClientPacketBase {
+  int32_t AdCount = 0;
+
+  static void Fields(auto& self, auto& field) { field(2, self.AdCount); }
 };
 
 }  // namespace plumtail
