@@ -1,0 +1,63 @@
+#include "base/asset_pack.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/csv.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "base/zip.h"
+
+namespace plumtail {
+namespace {
+
+// In the order of AssetKind.
+constexpr std::array<std::string_view, 5> kKinds = {"sprite", "skeleton", "table", "layout",
+                                                    "sound"};
+
+std::string WriteShape(const SpriteShape& shape) {
+  return fmt::format("{} {} {} {} {}", shape.width, shape.height, shape.origin_x, shape.origin_y,
+                     fmt::join(shape.slice, " "));
+}
+
+SpriteShape ReadShape(std::string_view text) {
+  std::vector<float> n;
+  for (const std::string& word : SplitWords(text)) n.push_back(ParseFloat(word));
+  if (n.size() != 8 || n[0] <= 0 || n[1] <= 0) throw FormatError("a sprite has no shape");
+  return {n[0], n[1], n[2], n[3], {n[4], n[5], n[6], n[7]}};
+}
+
+}  // namespace
+
+std::string WriteAssetPack(const std::vector<PackedAsset>& assets) {
+  std::vector<ZipEntry> entries = {{"index.csv", ""}};
+  for (const PackedAsset& asset : assets) {
+    const std::string kind(kKinds[static_cast<size_t>(asset.kind)]);
+    const bool is_sprite = asset.kind == AssetKind::Sprite;
+    entries[0].bytes += WriteCsvRow({kind, asset.name, is_sprite ? WriteShape(asset.shape) : ""});
+    entries.push_back({std::to_string(entries.size()), asset.bytes});
+  }
+  return WriteZip(entries);
+}
+
+std::vector<PackedAsset> ReadAssetPack(std::string_view pack) {
+  std::vector<ZipEntry> entries = ReadZip(pack);
+  if (entries.empty()) throw FormatError("the index is missing");
+  const std::vector<CsvRow> index = ParseCsv(entries[0].bytes, entries[0].name);
+  if (index.size() != entries.size() - 1) throw FormatError("the index does not fit the entries");
+
+  std::vector<PackedAsset> assets;
+  for (const auto& [line, cells] : index) {
+    const auto kind = std::ranges::find(kKinds, cells[0]);
+    if (cells.size() != 3 || kind == kKinds.end()) throw FormatError("the index is damaged");
+    PackedAsset asset{static_cast<AssetKind>(kind - kKinds.begin()), cells[1],
+                      std::move(entries[assets.size() + 1].bytes)};
+    if (asset.kind == AssetKind::Sprite) asset.shape = ReadShape(cells[2]);
+    assets.push_back(std::move(asset));
+  }
+  return assets;
+}
+
+}  // namespace plumtail

@@ -1,0 +1,34 @@
+#include <iostream>
+
+#include "pack/packer.h"
+
+namespace {
+
+using namespace plumtail;
+
+void ExportSprites(const pack::Content& content, const Path& folder) {
+  for (const auto& [bundle, assets] : content.Bundles()) {
+    for (const PackedAsset& asset : assets) {
+      if (asset.kind != AssetKind::Sprite) continue;
+      WriteFile(folder / bundle / (asset.name + ".png"), asset.bytes);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool exporting = argc == 5 && std::string_view(argv[3]) == "--export";
+  if (argc != 3 && !exporting) {
+    std::cerr << "usage: plumtail-pack CONTENT OUTPUT [--export FOLDER]\n";
+    return 2;
+  }
+  try {
+    const pack::Content content = pack::Pack(argv[1], argv[2]);
+    if (exporting) ExportSprites(content, argv[4]);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,101 @@
+#include "pack/packer.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "base/cipher.h"
+#include "base/text.h"
+#include "pack/art.h"
+#include "pack/skeletons.h"
+#include "pack/tables.h"
+
+namespace plumtail::pack {
+namespace {
+
+// The folder that content/server/resources/config.cfg names for this client.
+const Path kBundleFolder = "server/resources/Android/current";
+
+// Writes the files of one run, and then removes those that an earlier run left behind.
+class Output {
+ public:
+  explicit Output(const Path& folder) : folder_(folder) {}
+
+  void Write(const Path& name, std::string_view bytes) {
+    const Path& file = *written_.insert(folder_ / name).first;
+    if (ReadFile(file) != bytes) WriteFile(file, bytes);
+  }
+
+  void RemoveOthersUnder(const Path& name) const {
+    for (const Path& file : FilesUnder(folder_ / name, "")) {
+      if (!written_.contains(file)) std::filesystem::remove(file);
+    }
+  }
+
+ private:
+  Path folder_;
+  std::set<Path> written_;
+};
+
+void PackLayouts(const Path& folder, Content& content) {
+  for (const Path& file : FilesUnder(folder, ".xml")) {
+    ReadXmlSource(file);
+    const std::string name = "layouts" / file.lexically_relative(folder);
+    content.Add(std::string(kBuiltIn), {AssetKind::Layout, name, ReadSource(file)}, file);
+  }
+}
+
+std::string ContentVersion(const Content& content, const Path& source) {
+  if (const auto settings = content.tables.find("setting"); settings != content.tables.end()) {
+    for (const Table::Row& row : settings->second.rows) {
+      if (row.cells[0] == "contentVersion") return settings->second.Cell(row, "value");
+    }
+  }
+  throw ContentError(source / "tables/setting", "the setting \"contentVersion\" is missing");
+}
+
+// Answers the size of all bundles together.
+size_t WriteBundles(const Content& content, Output& output) {
+  std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<updatelist>\n";
+  size_t total = 0;
+  for (const auto& [bundle, assets] : content.Bundles()) {
+    const std::string pack = WriteAssetPack(assets);
+    if (bundle == kBuiltIn) {
+      output.Write("builtin.pack", pack);
+      continue;
+    }
+    const std::string name = bundle + ".vireo3d";
+    output.Write(kBundleFolder / name, pack);
+    list += fmt::format("  <file name=\"{}\" version=\"{}\"/>\n", name, EncodeHex(Md5(pack)));
+    total += pack.size();
+  }
+  output.Write(kBundleFolder / "update.cfg", list + "</updatelist>\n");
+  return total;
+}
+
+}  // namespace
+
+Content Pack(const Path& source, const Path& output_folder) {
+  Content content;
+  const Artist artist(source / "art", output_folder / "cache");
+  PackTables(source / "tables", content);
+  artist.PackAll(content);
+  PackSkeletons(source / "skeletons", content);
+  PackLayouts(source / "layouts", content);
+
+  Output output(output_folder);
+  const std::string size = fmt::format("{:.1f} MB", WriteBundles(content, output) / 1e6);
+  for (const Path& file : FilesUnder(source / "server", "")) {
+    Path name = file.lexically_relative(source);
+    if (file.extension() == ".svg") {
+      output.Write(name.replace_extension(".png"), artist.DrawFile(file));
+    } else {
+      const std::string text = Replace(ReadSource(file), "{download_size}", size);
+      output.Write(name, Replace(text, "{content_version}", ContentVersion(content, source)));
+    }
+  }
+  output.RemoveOthersUnder("server");
+  return content;
+}
+
+}  // namespace plumtail::pack

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pack/content.h"
+
+namespace plumtail::pack {
+
+// Packs the content folder into `output`, rewriting only the files whose bytes change. Answers
+// what it packed. Throws an error that names the file and line of the first fault.
+Content Pack(const Path& source, const Path& output);
+
+}  // namespace plumtail::pack
