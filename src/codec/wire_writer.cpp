@@ -9,10 +9,13 @@
 namespace plumtail {
 namespace {
 
-using WireType = protozero::pbf_wire_type;
+using protozero::pbf_wire_type;
 
-constexpr uint32_t Header(uint32_t number, WireType type) {
-  return protozero::tag_and_type(number, type);
+// A header and one number.
+constexpr size_t kFieldRoom = 2 * protozero::max_varint_length;
+
+inline char* Put(char* at, uint64_t varint) {
+  return at + protozero::add_varint_to_buffer(at, varint);
 }
 
 }  // namespace
@@ -23,18 +26,9 @@ inline char* WireWriter::Room(size_t count) {
   return output_.data() + size_;
 }
 
-inline void WireWriter::Append(uint64_t varint) {
-  size_ += protozero::add_varint_to_buffer(Room(protozero::max_varint_length), varint);
-}
-
-inline void WireWriter::Append(std::string_view bytes) {
-  bytes.copy(Room(bytes.size()), bytes.size());
-  size_ += bytes.size();
-}
-
 void WireWriter::Varint(uint32_t number, uint64_t value) {
-  Append(Header(number, WireType::varint));
-  Append(value);
+  char* at = Put(Room(kFieldRoom), protozero::tag_and_type(number, pbf_wire_type::varint));
+  WrittenUpTo(Put(at, value));
 }
 
 void WireWriter::Zigzag(uint32_t number, int64_t value) {
@@ -42,21 +36,22 @@ void WireWriter::Zigzag(uint32_t number, int64_t value) {
 }
 
 void WireWriter::Float(uint32_t number, float value) {
-  Append(Header(number, WireType::fixed32));
+  char* at = Put(Room(kFieldRoom), protozero::tag_and_type(number, pbf_wire_type::fixed32));
   const auto bytes = ToLittleEndian(value);
-  Append({bytes.data(), bytes.size()});
+  std::memcpy(at, bytes.data(), bytes.size());
+  WrittenUpTo(at + bytes.size());
 }
 
 void WireWriter::Text(uint32_t number, std::string_view text) {
-  Append(Header(number, WireType::length_delimited));
-  Append(text.size());
-  Append(text);
+  char* at = Room(kFieldRoom + text.size());
+  at = Put(at, protozero::tag_and_type(number, pbf_wire_type::length_delimited));
+  at = Put(at, text.size());
+  WrittenUpTo(at + text.copy(at, text.size()));
 }
 
 size_t WireWriter::BeginMessage(uint32_t number) {
-  Append(Header(number, WireType::length_delimited));
-  // One byte holds the length of most messages; EndMessage makes room for a longer one.
-  Append(0);
+  // An empty field for now. Its one length byte serves most messages; EndMessage widens it if not.
+  Text(number, {});
   return size_;
 }
 

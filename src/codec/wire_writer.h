@@ -27,8 +27,7 @@ class WireWriter {
 
  private:
   char* Room(size_t count);
-  void Append(uint64_t varint);
-  void Append(std::string_view bytes);
+  void WrittenUpTo(const char* end) { size_ = end - output_.data(); }
 
   // Kept longer than what has been written, since growing it byte by byte is slow.
   std::string& output_;
