@@ -1,5 +1,6 @@
 #include "codec/wire_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <protozero/types.hpp>
 #include <protozero/varint.hpp>
@@ -13,6 +14,8 @@ using protozero::pbf_wire_type;
 
 // A header and one number.
 constexpr size_t kFieldRoom = 2 * protozero::max_varint_length;
+// The string doubles its capacity by itself; slack beyond this would be zeroed for nothing.
+constexpr size_t kMaxSlack = 4096;
 
 inline char* Put(char* at, uint64_t varint) {
   return at + protozero::add_varint_to_buffer(at, varint);
@@ -20,9 +23,13 @@ inline char* Put(char* at, uint64_t varint) {
 
 }  // namespace
 
+// Apart from Room, so that Room stays small enough to be inlined.
+[[gnu::noinline]] void WireWriter::Grow(size_t count) {
+  output_.resize(size_ + count + std::min(size_, kMaxSlack));
+}
+
 inline char* WireWriter::Room(size_t count) {
-  if (output_.size() - size_ < count) [[unlikely]]
-    output_.resize(2 * (size_ + count));
+  if (output_.size() - size_ < count) Grow(count);
   return output_.data() + size_;
 }
 

@@ -27,6 +27,7 @@ class WireWriter {
 
  private:
   char* Room(size_t count);
+  void Grow(size_t count);
   void WrittenUpTo(const char* end) { size_ = end - output_.data(); }
 
   // Kept longer than what has been written, since growing it byte by byte is slow.
