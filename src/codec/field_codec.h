@@ -1,0 +1,147 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "codec/wire_reader.h"
+#include "codec/wire_time.h"
+#include "codec/wire_writer.h"
+#include "schema/packet.h"
+
+// The one writer and reader of every message and record: a rule for each type that a field can
+// have. Only the type models include this.
+namespace plumtail::field_codec {
+
+template <typename T>
+concept Whole = std::integral<T> || std::is_enum_v<T>;
+
+struct AnyField {
+  void operator()(uint32_t, const auto&) const;
+};
+
+template <typename T>
+concept Record = requires(T& value, AnyField& field) {
+  T::Fields(value, field);
+};
+
+struct MapEntry {
+  int32_t key = 0;
+  int32_t value = 0;
+
+  static void Fields(auto& self, auto& field) {
+    field(1, self.key);
+    field(2, self.value);
+  }
+};
+
+using IntMap = OrderedMap<int32_t, int32_t>;
+
+// Writes each field that it is called with, unless its value is one that is left out.
+class FieldWriter {
+ public:
+  explicit FieldWriter(WireWriter& writer) : writer_(writer) {}
+
+  template <Whole T>
+  void operator()(uint32_t number, T value) {
+    if (value != T{}) Always(number, value);
+  }
+  void operator()(uint32_t number, float value) {
+    if (value != 0) writer_.Float(number, value);
+  }
+  void operator()(uint32_t number, const NullableText& text) {
+    if (!text.IsNull()) writer_.Text(number, text);
+  }
+  void operator()(uint32_t number, TimeSpan span) {
+    if (span != TimeSpan()) WriteTime(writer_, number, span);
+  }
+  void operator()(uint32_t number, DateTime date) { WriteTime(writer_, number, date); }
+  void operator()(uint32_t number, const Record auto& record) { Always(number, record); }
+  template <Record T>
+  void operator()(uint32_t number, const std::optional<T>& record) {
+    if (record) Always(number, *record);
+  }
+  template <typename T>
+  void operator()(uint32_t number, const std::vector<T>& list) {
+    for (const T& element : list) Always(number, element);
+  }
+  void operator()(uint32_t number, const IntMap& map) {
+    for (const auto& [key, value] : map) Always(number, MapEntry{key, value});
+  }
+
+  void Always(uint32_t number, Whole auto value) {
+    writer_.Varint(number, static_cast<uint64_t>(value));
+  }
+  void Always(uint32_t number, const Record auto& record) {
+    const size_t start = writer_.BeginMessage(number);
+    ForEachField(record, *this);
+    writer_.EndMessage(start);
+  }
+
+ private:
+  WireWriter& writer_;
+};
+
+// Takes the reader's current field into the member of that number, when it is called with one.
+// Plain values are overwritten, records merge, lists and maps grow.
+class FieldReader {
+ public:
+  static void ReadAll(WireReader reader, Record auto& record) {
+    while (reader.NextField()) {
+      FieldReader field(reader);
+      ForEachField(record, field);
+      if (!field.taken_) reader.Skip();
+    }
+  }
+
+  void operator()(uint32_t number, auto& member) {
+    if (number != number_) return;
+    Read(member);
+    taken_ = true;
+  }
+
+ private:
+  explicit FieldReader(WireReader& reader) : reader_(reader), number_(reader.Number()) {}
+
+  void Read(bool& value) { value = reader_.Bool(); }
+  void Read(int16_t& value) { value = reader_.Int16(); }
+  void Read(int32_t& value) { value = reader_.Int32(); }
+  void Read(int64_t& value) { value = reader_.Int64(); }
+  void Read(uint64_t& value) { value = reader_.UInt64(); }
+  void Read(float& value) { value = reader_.Float(); }
+  void Read(NullableText& text) { text = reader_.Text(); }
+  void Read(TimeSpan& span) { span = ReadTimeSpan(reader_); }
+  void Read(DateTime& date) { date = ReadDateTime(reader_); }
+  template <typename Enum>
+  requires std::is_enum_v<Enum>
+  void Read(Enum& value) { value = static_cast<Enum>(reader_.Int32()); }
+  void Read(Record auto& record) { ReadAll(reader_.Message(), record); }
+  template <Record T>
+  void Read(std::optional<T>& record) {
+    Read(record ? *record : record.emplace());
+  }
+  template <Record T>
+  void Read(std::vector<T>& list) {
+    Read(list.emplace_back());
+  }
+  template <std::integral T>
+  void Read(std::vector<T>& list) {
+    if (reader_.Type() != WireType::Delimited) return Read(list.emplace_back());
+    WireReader packed = reader_.Packed();
+    while (!packed.AtEnd()) FieldReader(packed).Read(list.emplace_back());
+  }
+  void Read(IntMap& map) {
+    MapEntry entry;
+    Read(entry);
+    map[entry.key] = entry.value;
+  }
+
+  WireReader& reader_;
+  const uint32_t number_;
+  bool taken_ = false;
+};
+
+}  // namespace plumtail::field_codec
