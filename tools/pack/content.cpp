@@ -60,4 +60,11 @@ std::string ReadSource(const Path& file) {
 
 XmlFile ReadXmlSource(const Path& file) { return XmlFile(ReadSource(file), file); }
 
+std::string Cached(const Path& file, const std::function<std::string()>& make) {
+  if (auto bytes = ReadFile(file)) return std::move(*bytes);
+  std::string bytes = make();
+  WriteFile(file, bytes);
+  return bytes;
+}
+
 }  // namespace plumtail::pack

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -58,5 +59,8 @@ std::string BundleOf(const Path& folder, const Path& file);
 
 std::string ReadSource(const Path& file);
 XmlFile ReadXmlSource(const Path& file);
+
+// The bytes of a cache file, which `make` supplies the first time.
+std::string Cached(const Path& file, const std::function<std::string()>& make);
 
 }  // namespace plumtail::pack

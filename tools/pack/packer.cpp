@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "pack/art.h"
 #include "pack/skeletons.h"
+#include "pack/sounds.h"
 #include "pack/tables.h"
 
 namespace plumtail::pack {
@@ -81,6 +82,7 @@ Content Pack(const Path& source, const Path& output_folder) {
   PackTables(source / "tables", content);
   artist.PackAll(content);
   PackSkeletons(source / "skeletons", content);
+  PackSounds(source / "sounds", output_folder / "cache", content);
   PackLayouts(source / "layouts", content);
 
   Output output(output_folder);
