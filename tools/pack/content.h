@@ -22,6 +22,17 @@ class ContentError : public std::runtime_error {
       : std::runtime_error(where + ": " + problem) {}
 };
 
+// The faults that the checks find, gathered so that one run shows them all.
+class Faults {
+ public:
+  void Add(const std::string& where, const std::string& problem);
+  // Throws one error with a line for each fault.
+  void ThrowIfAny() const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
 struct Table {
   struct Row {
     std::string where;
@@ -42,6 +53,8 @@ class Content {
   // Throws ContentError when the bundle already has an asset of that kind and name.
   void Add(const std::string& bundle, PackedAsset asset, const std::string& where);
   const PackedAsset* Find(std::string_view bundle, AssetKind kind, std::string_view name) const;
+
+  const Table::Row* FindSetting(std::string_view id) const;
 
   const auto& Bundles() const { return bundles_; }
 
