@@ -21,9 +21,11 @@ const std::map<std::string, std::string> kFiles = {
      "1,\"dot_red, dot_blue\",cat,default,nap,purr,text,cat,2\n"
      "2,-,cat,party,nap,-,text,heart,99\n"},
     {"tables/text/a.csv",
-     "id,text,text@Chinese,text@Japanese,text@English\nhi,안녕 {0} {1},你好{0}{1},やあ{0}{1},{1} Hi {0}\n"},
+     "id,text,text@Chinese,text@Japanese,text@English\nhi,안녕 {0} {1},你好{0}{1},やあ{0}{1},{1} "
+     "Hi {0}\n"},
     {"tables/text/b.csv",
-     "id,text,text@Chinese,text@Japanese,text@English\nme,나 [name],我[name],私[name],I'm [name]\n"},
+     "id,text,text@Chinese,text@Japanese,text@English\nme,나 [name],我[name],私[name],I'm "
+     "[name]\n"},
     {"tables/default_text.csv",
      "id,language,key,text\n1,Korean,size,크기 {0}\n2,Chinese,size,大小{0}\n"
      "3,Japanese,size,サイズ{0}\n4,English,size,Size {0}\n"},
@@ -36,7 +38,8 @@ const std::map<std::string, std::string> kFiles = {
        <rig name="body"><bone name="root"/><slot name="fur" bone="root" sprite="dot_{coat}"/></rig>
        <skeleton name="cat"><use rig="body" coat="red"/><skin name="party"/>
          <animation name="nap" length="1"/></skeleton></skeletons>)"},
-    {"sounds/instruments.xml", R"(<all><instrument name="pure" partials="1:1" release="0.2"/></all>)"},
+    {"sounds/instruments.xml",
+     R"(<all><instrument name="pure" partials="1:1" release="0.2"/></all>)"},
     {"sounds/effects/purr.xml",
      R"(<sound tempo="120" peak="0.5"><voice instrument="pure">A4:0.6 - A#5</voice></sound>)"},
     {"sounds/music/hum.xml", R"(<sound loop="1"><voice instrument="pure">C3:0.5</voice></sound>)"},
@@ -122,7 +125,8 @@ TEST_F(PackerTest, NotesSoundAtTheirPitchTimeAndLevel) {
   const std::vector<int16_t> purr = Samples("Sounds/effects/purr");
   const auto cycles = [&](double from, double to) {
     int count = 0;
-    for (int i = from * kSampleRate; i < to * kSampleRate; ++i) count += purr[i] < 0 && purr[i + 1] >= 0;
+    for (int i = from * kSampleRate; i < to * kSampleRate; ++i)
+      count += purr[i] < 0 && purr[i + 1] >= 0;
     return count;
   };
   ASSERT_NEAR(purr.size(), 1.5 * kSampleRate, 2);
@@ -161,7 +165,8 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
       {"tables/text/a.csv", "{1} Hi", "{2} Hi", "2", "placeholders of \"text\" differ in English"},
       {"tables/text/b.csv", "我[name]", "我", "2", "placeholders of \"text\" differ in Chinese"},
       {"tables/default_text.csv", "Size {0}", "Size", "5", "differ in English"},
-      {"tables/default_text.csv", "English,size", "English,sise", "3", "not translated into English"},
+      {"tables/default_text.csv", "English,size", "English,sise", "3",
+       "not translated into English"},
       {"tables/default_text.csv", "4,English", "4,Chinese", "5", "repeated in this language"},
       {"art/pets/dots.svg", "#dot", "#spot", "2", "no part #spot"},
       {"skeletons/pets/cat.xml", "\"red\"", "\"pink\"", "3", "no sprite \"dot_pink\""},

@@ -50,7 +50,8 @@ void PackLayouts(const Path& folder, Content& content) {
 
 std::string ContentVersion(const Content& content, const Path& source) {
   const Table::Row* row = content.FindSetting("contentVersion");
-  if (!row) throw ContentError(source / "tables/setting", "the setting \"contentVersion\" is missing");
+  if (!row)
+    throw ContentError(source / "tables/setting", "the setting \"contentVersion\" is missing");
   return content.tables.at("setting").Cell(*row, "value");
 }
 
@@ -59,7 +60,8 @@ void CheckKeys(const Table& table, Faults& faults) {
   for (const Table::Row& row : table.rows) {
     const auto [first, is_new] = seen.emplace(row.cells[0], &row);
     if (is_new) continue;
-    faults.Add(row.where, fmt::format("the key \"{}\" is taken by {}", row.cells[0], first->second->where));
+    faults.Add(row.where,
+               fmt::format("the key \"{}\" is taken by {}", row.cells[0], first->second->where));
   }
 }
 

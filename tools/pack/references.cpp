@@ -37,7 +37,8 @@ class Reference {
     if (!target) return;
     for (const std::string& piece : Split(Read("name"), ',')) {
       const std::string name(Trim(piece));
-      if (name != kNothing && !IsAmong(name, rule_.attribute("except").value())) Require(target, name);
+      if (name != kNothing && !IsAmong(name, rule_.attribute("except").value()))
+        Require(target, name);
     }
   }
 

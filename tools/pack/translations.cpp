@@ -42,7 +42,8 @@ void CheckColumn(const Table& table, const std::string& column, Faults& faults) 
     return fmt::format("{}@{}", column, language);
   };
   const bool is_text =
-      std::ranges::any_of(kLanguages, [&](auto name) { return table.HasColumn(translated(name)); }) ||
+      std::ranges::any_of(kLanguages,
+                          [&](auto name) { return table.HasColumn(translated(name)); }) ||
       std::ranges::any_of(table.rows, [&](const Table::Row& row) {
         // A row that stands for a language is written in that language.
         return HasKorean(table.Cell(row, column)) && !IsLanguage(row.cells[0]);
