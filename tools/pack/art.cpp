@@ -139,13 +139,10 @@ void Artist::Draw(Job& job) const {
   const Path cached =
       cache_folder_ / fmt::format("{}-{}-{}.png", job.bundle, Replace(job.sprite.name, "/", "-"),
                                   EncodeHex(digest));
-  if (auto png = ReadFile(cached)) {
-    job.sprite.bytes = std::move(*png);
-    return;
-  }
-  job.sprite.bytes = Rasterise(job.svg, std::ceil(job.sprite.shape.width * job.density),
-                               std::ceil(job.sprite.shape.height * job.density), job.where);
-  WriteFile(cached, job.sprite.bytes);
+  job.sprite.bytes = Cached(cached, [&] {
+    return Rasterise(job.svg, std::ceil(job.sprite.shape.width * job.density),
+                     std::ceil(job.sprite.shape.height * job.density), job.where);
+  });
 }
 
 }  // namespace plumtail::pack

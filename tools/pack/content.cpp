@@ -4,7 +4,18 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace plumtail::pack {
+
+void Faults::Add(const std::string& where, const std::string& problem) {
+  std::string line = ContentError(where, problem).what();
+  if (std::ranges::find(lines_, line) == lines_.end()) lines_.push_back(std::move(line));
+}
+
+void Faults::ThrowIfAny() const {
+  if (!lines_.empty()) throw std::runtime_error(Join(lines_, "\n"));
+}
 
 bool Table::HasColumn(std::string_view column) const {
   return std::ranges::find(columns, column) != columns.end();
@@ -34,6 +45,15 @@ const PackedAsset* Content::Find(std::string_view bundle, AssetKind kind,
   return found == assets->second.end() ? nullptr : &*found;
 }
 
+const Table::Row* Content::FindSetting(std::string_view id) const {
+  const auto settings = tables.find("setting");
+  if (settings == tables.end()) return nullptr;
+  for (const Table::Row& row : settings->second.rows) {
+    if (row.cells[0] == id) return &row;
+  }
+  return nullptr;
+}
+
 std::vector<Path> FilesUnder(const Path& folder, std::string_view extension) {
   std::vector<Path> files;
   if (!std::filesystem::exists(folder)) return files;
@@ -59,5 +79,12 @@ std::string ReadSource(const Path& file) {
 }
 
 XmlFile ReadXmlSource(const Path& file) { return XmlFile(ReadSource(file), file); }
+
+std::string Cached(const Path& file, const std::function<std::string()>& make) {
+  if (auto bytes = ReadFile(file)) return std::move(*bytes);
+  std::string bytes = make();
+  WriteFile(file, bytes);
+  return bytes;
+}
 
 }  // namespace plumtail::pack

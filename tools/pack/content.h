@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,17 @@ class ContentError : public std::runtime_error {
  public:
   ContentError(const std::string& where, const std::string& problem)
       : std::runtime_error(where + ": " + problem) {}
+};
+
+// The faults that the checks find, gathered so that one run shows them all.
+class Faults {
+ public:
+  void Add(const std::string& where, const std::string& problem);
+  // Throws one error with a line for each fault.
+  void ThrowIfAny() const;
+
+ private:
+  std::vector<std::string> lines_;
 };
 
 struct Table {
@@ -42,6 +54,8 @@ class Content {
   void Add(const std::string& bundle, PackedAsset asset, const std::string& where);
   const PackedAsset* Find(std::string_view bundle, AssetKind kind, std::string_view name) const;
 
+  const Table::Row* FindSetting(std::string_view id) const;
+
   const auto& Bundles() const { return bundles_; }
 
   std::map<std::string, Table, std::less<>> tables;
@@ -58,5 +72,8 @@ std::string BundleOf(const Path& folder, const Path& file);
 
 std::string ReadSource(const Path& file);
 XmlFile ReadXmlSource(const Path& file);
+
+// The bytes of a cache file, which `make` supplies the first time.
+std::string Cached(const Path& file, const std::function<std::string()>& make);
 
 }  // namespace plumtail::pack

@@ -6,11 +6,12 @@ namespace {
 
 using namespace plumtail;
 
-void ExportSprites(const pack::Content& content, const Path& folder) {
+void Export(const pack::Content& content, const Path& folder) {
   for (const auto& [bundle, assets] : content.Bundles()) {
     for (const PackedAsset& asset : assets) {
-      if (asset.kind != AssetKind::Sprite) continue;
-      WriteFile(folder / bundle / (asset.name + ".png"), asset.bytes);
+      const std::string stem = folder / bundle / asset.name;
+      if (asset.kind == AssetKind::Sprite) WriteFile(stem + ".png", asset.bytes);
+      if (asset.kind == AssetKind::Sound) WriteFile(stem + ".wav", asset.bytes);
     }
   }
 }
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
   }
   try {
     const pack::Content content = pack::Pack(argv[1], argv[2]);
-    if (exporting) ExportSprites(content, argv[4]);
+    if (exporting) Export(content, argv[4]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -7,8 +7,11 @@
 #include "base/cipher.h"
 #include "base/text.h"
 #include "pack/art.h"
+#include "pack/references.h"
 #include "pack/skeletons.h"
+#include "pack/sounds.h"
 #include "pack/tables.h"
+#include "pack/translations.h"
 
 namespace plumtail::pack {
 namespace {
@@ -46,12 +49,30 @@ void PackLayouts(const Path& folder, Content& content) {
 }
 
 std::string ContentVersion(const Content& content, const Path& source) {
-  if (const auto settings = content.tables.find("setting"); settings != content.tables.end()) {
-    for (const Table::Row& row : settings->second.rows) {
-      if (row.cells[0] == "contentVersion") return settings->second.Cell(row, "value");
-    }
+  const Table::Row* row = content.FindSetting("contentVersion");
+  if (!row)
+    throw ContentError(source / "tables/setting", "the setting \"contentVersion\" is missing");
+  return content.tables.at("setting").Cell(*row, "value");
+}
+
+void CheckKeys(const Table& table, Faults& faults) {
+  std::map<std::string_view, const Table::Row*> seen;
+  for (const Table::Row& row : table.rows) {
+    const auto [first, is_new] = seen.emplace(row.cells[0], &row);
+    if (is_new) continue;
+    faults.Add(row.where,
+               fmt::format("the key \"{}\" is taken by {}", row.cells[0], first->second->where));
   }
-  throw ContentError(source / "tables/setting", "the setting \"contentVersion\" is missing");
+}
+
+void Check(const Content& content, const Path& reference_list) {
+  Faults faults;
+  for (const auto& [name, table] : content.tables) {
+    CheckKeys(table, faults);
+    CheckTranslations(table, faults);
+  }
+  CheckReferences(ReadXmlSource(reference_list), content, faults);
+  faults.ThrowIfAny();
 }
 
 // Answers the size of all bundles together.
@@ -81,7 +102,9 @@ Content Pack(const Path& source, const Path& output_folder) {
   PackTables(source / "tables", content);
   artist.PackAll(content);
   PackSkeletons(source / "skeletons", content);
+  PackSounds(source / "sounds", output_folder / "cache", content);
   PackLayouts(source / "layouts", content);
+  Check(content, source / "references.xml");
 
   Output output(output_folder);
   const std::string size = fmt::format("{:.1f} MB", WriteBundles(content, output) / 1e6);
