@@ -46,10 +46,10 @@ inline Wait Until(std::function<bool()> condition) { return Wait(std::move(condi
 
 class Routine::Promise {
  public:
-  // GCC 12 hands the component over as an rvalue, which only a const reference binds.
-  template <typename... Arguments>
-  explicit Promise(const Component& owner, const Arguments&...)
-      : owner_(const_cast<Component&>(owner)) {}
+  // Unconstrained, because GCC 12 passes the component in a form that converts to nothing. The
+  // traits below check its type.
+  template <typename Owner, typename... Arguments>
+  explicit Promise(Owner&& owner, Arguments&&...) : owner_(owner) {}
 
   Routine get_return_object();
   std::suspend_never initial_suspend() { return {}; }
