@@ -108,7 +108,9 @@ TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {
   EXPECT_EQ(StatusOf("/Login.aspx", frame.substr(0, 32)), 400);
   EXPECT_EQ(StatusOf("/Login.aspx", frame, {"Content-Type: multipart/form-data; boundary=x"}), 400);
   EXPECT_EQ(StatusOf("/Login.aspx", huge), 413);
-  EXPECT_NE(StatusOf("/Login.aspx", frame + std::string(2 << 20, ' '), {"Transfer-Encoding: chunked"}), 200);
+  EXPECT_NE(
+      StatusOf("/Login.aspx", frame + std::string(2 << 20, ' '), {"Transfer-Encoding: chunked"}),
+      200);
   EXPECT_EQ(StatusOf("/Login.aspx", frame + std::string(100'000, ' ')), 200);
   for (const char* path : {"/%2e%2e/rules.xml", "/Notice/..%2f..%2frules.xml", "//etc/passwd",
                            "/config.cfg%00.png", "/Notice", "/"}) {
@@ -128,7 +130,8 @@ TEST_F(LocalServerTest, ServesEveryFileThatItsListsName) {
   std::vector<std::string> images;
   const XmlFile notices(Get("/Notice/notice.cfg").body, "notice.cfg");
   for (const pugi::xml_node notice : notices.Root().children("notice")) {
-    images.push_back(local_server.Address() + "/Notice/" + notice.attribute("notice_image").value());
+    images.push_back(local_server.Address() + "/Notice/" +
+                     notice.attribute("notice_image").value());
   }
   for (const std::string& word : Split(Get("/ads/?p=android&f=json").body, '"')) {
     if (word.ends_with(".png")) images.push_back(word);
@@ -152,7 +155,9 @@ TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
   const Path program = InstallFolder() / "../bin/plumtail-server";
   // The shell says its own id, and then becomes the server.
   FILE* output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(),
-                                   folder.Location().string()).c_str(), "r");
+                                   folder.Location().string())
+                           .c_str(),
+                       "r");
   int process = 0;
   char address[64] = {};
   ASSERT_EQ(std::fscanf(output, "%d Serving at %63s", &process, address), 2);
@@ -189,7 +194,8 @@ TEST(GamesOwnServer, SharesTheDrivenClockAndPreparesAccounts) {
     client.identity = PrepareAccount(name, settings);
     LoginLoads state{client};
     EXPECT_TRUE(state.rewards.GetUserCollectionList().IsEnable(1008));
-    EXPECT_EQ(state.rewards.GetUserCollectionList().IsEnable(1009), name != std::string("roomless"));
+    EXPECT_EQ(state.rewards.GetUserCollectionList().IsEnable(1009),
+              name != std::string("roomless"));
     EXPECT_TRUE(state.trips.UserTourList.back().IsEnd);
     EXPECT_THAT(state.feed.UserPostList, SizeIs(posts));
     EXPECT_EQ(state.login.PictureAcquireTotalCount, posts);

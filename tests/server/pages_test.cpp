@@ -73,7 +73,7 @@ TEST_F(ServerPages, ATripEndsWithItsLastPicture) {
   first.UseTourExpenses = 10;
   first.AcquireItem = {3, 1};
   first.AcquireItem_CauseRarePicture = {1101, 2};
-  EXPECT_EQ(Try(Picture(2)), Result::InvalidInput);
+  EXPECT_EQ(Try(Picture(3)), Result::InvalidInput);
   Send(first);
   EXPECT_EQ(Try(first), Result::AlreadyTaken);
   EXPECT_FALSE(Load().trips.UserTourList.back().IsEnd);
@@ -104,10 +104,10 @@ TEST_F(ServerPages, ATripIsExtendedAndCutShortOnceEach) {
   EXPECT_EQ(Try(extension), Result::AlreadyTaken);
   Send<UserTourEndStarUseRequest>({.TourId = 2, .UseStar = 2});
   EXPECT_EQ(Try<UserTourEndAdRequest>({.TourId = 2}), Result::AlreadyTaken);
-  Send(Picture(1));
   Send(Picture(2));
 
   const UserTour trip = Load().trips.UserTourList.back();
+  EXPECT_EQ(trip.AcquiredPictureNowCount, 2) << "a skipped picture must not come again";
   EXPECT_EQ(trip.AcquirePictureIdList, "1001011,1002011,9101013");
   EXPECT_THAT(trip.AcquirePictureTimeList, testing::EndsWith(":00,2025-03-01 19:01:00"));
   EXPECT_EQ(trip.PictureExtenstionUseStar, 5);
@@ -119,13 +119,14 @@ TEST_F(ServerPages, ATripIsExtendedAndCutShortOnceEach) {
 
 TEST_F(ServerPages, PostsComeBackWholeAndOldestFirst) {
   Send<UserHousePictureAcquireRequest>({.AcquirePictureId = 1000001});
-  UserPostRegistRequestV2 post{.PostId = "20190101000000100",
-                               .PictureId = "1000001",
-                               .PictureAcquireTime = Now(),
-                               .LastHeartAcquireTime = Now(),
-                               .PostLayerList = {{"cat_plum_sit:1:101101", 300, 300, -12.5, 4, true}},
-                               .ReplyList = {100101112, 100101113},
-                               .PostClientIdx = 1};
+  UserPostRegistRequestV2 post{
+      .PostId = "20190101000000100",
+      .PictureId = "1000001",
+      .PictureAcquireTime = Now(),
+      .LastHeartAcquireTime = Now(),
+      .PostLayerList = {{"cat_plum_sit:1:101101", 300, 300, -12.5, 4, true}},
+      .ReplyList = {100101112, 100101113},
+      .PostClientIdx = 1};
   const int64_t index = Send(post).PostIdx;
   post.UseStar = 2;
   EXPECT_EQ(Try(post), Result::PostAlreadyHeld);
@@ -175,8 +176,11 @@ TEST_F(ServerPages, TheRoomAndItsStockAddUp) {
   Send<Paper>({.InstallPaperType = 2, .AfterId = 5});
   Send<Paper>({.InstallPaperType = 2, .BeforeId = 5, .AfterId = 6});
   Send<Paper>({.InstallPaperType = 3, .AfterId = 7});
-  Send<UserInteriorItemSellSingleRequest>(
-      {.SellType = FURNITURE, .ItemId = 5, .ItemCount = 1, .AcquireType = HEART, .AcquireCount = 5});
+  Send<UserInteriorItemSellSingleRequest>({.SellType = FURNITURE,
+                                           .ItemId = 5,
+                                           .ItemCount = 1,
+                                           .AcquireType = HEART,
+                                           .AcquireCount = 5});
 
   const LoginLoads state = Load();
   EXPECT_THAT(state.room.UserRoomInteriorItemList, ElementsAre(RoomInteriorItem{10, 5, true}));
