@@ -26,28 +26,27 @@ std::optional<std::string_view> TakeBetween(std::string_view& text, std::string_
   return between;
 }
 
-std::string FailureText(const HttpResult& result) {
-  switch (result.outcome) {
-    case HttpResult::Outcome::Answered:
-      return fmt::format("The server answered with status {}", result.status);
-    case HttpResult::Outcome::Aborted:
-      return "Request Aborted!";
-    case HttpResult::Outcome::TimedOut:
-      return result.body.empty() ? "Connection Timed Out!" : "Processing the request Timed Out!";
-    default:
-      return "Request Finished with Error! " + (result.error.empty() ? "No Exception" : result.error);
+std::string FailureText(const HttpResult& result, bool has_begun) {
+  if (result.outcome == HttpResult::Outcome::Answered) return result.error;
+  if (result.outcome != HttpResult::Outcome::Aborted) {
+    return "Request Finished with Error! " + result.error;
   }
+  return has_begun ? "Processing the request Timed Out!" : "Connection Timed Out!";
 }
 
 void Get(Component& owner, std::string url, double seconds, Callback<std::string_view> on_body,
          VantoAdAdc::OnFail on_fail) {
-  const auto done = [on_body, on_fail](HttpResult result) {
+  const auto has_begun = std::make_shared<bool>(false);
+  const auto done = [=](HttpResult result) {
     if (result.Succeeded()) return on_body(result.body);
-    const std::string text = FailureText(result);
+    const std::string text = FailureText(result, *has_begun);
     if (result.outcome != HttpResult::Outcome::Answered) LogWarning("{}", text);
     Call(on_fail, text);
   };
-  Download(owner, std::move(url), done, {.stall_seconds = seconds, .limit_seconds = seconds});
+  Download(owner, std::move(url), done,
+           {.stall_seconds = seconds,
+            .limit_seconds = seconds,
+            .progress = [has_begun](float share) { *has_begun = share > 0; }});
 }
 
 }  // namespace

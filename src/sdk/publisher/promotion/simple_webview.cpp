@@ -9,6 +9,7 @@
 #include "engine/motion/animator.h"
 #include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
+#include "engine/scene/input.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -126,6 +127,7 @@ void SimpleWebview::OnCreate() {
   WebviewCanvas = Find("WebviewCanvas");
   ItemContents = Find<ScrollView>("ItemContents")->Content();
   OnTap(*this, "CloseButton", [this] { OnCloseButton_Clicked(); });
+  Handle("OnBackKey", [this] { OnCloseButton_Clicked(); });
   const Captions captions = CaptionsFor(Desktop::Get().language);
   Find<Label>("TitleText")->SetText(captions.title);
   Find<Label>("CloseButtonText")->SetText(captions.close);
@@ -166,6 +168,7 @@ Routine SimpleWebview::Show() {
   isClickable = false;
   WebviewCanvas->opacity = 0;
   WebviewCanvas->SetActive(true);
+  Input::Get().ClaimBackKey(Owner());
   WebviewCanvas->Require<Animator>()->SetFlag("createDialog", true);
   co_await Seconds(kSecondsBeforeClickable);
 
