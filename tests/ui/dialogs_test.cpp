@@ -1,7 +1,7 @@
 #include "core/main_system.h"
 #include "core/player/room_item.h"
 #include "core/player/tuto_manager.h"
-#include "support/game_test.h"
+#include "support/core_test.h"
 #include "ui/dialogs/ui_public_dialogue.h"
 #include "ui/interface_manager.h"
 
@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class DialogTest : public GameTest {
+class DialogTest : public CoreTest {
  protected:
   void PressBack() {
     player.Wait(0.6);

@@ -1,6 +1,6 @@
 #include "drive/screen.h"
 #include "engine/widgets/label.h"
-#include "support/game_test.h"
+#include "support/core_test.h"
 #include "ui/effects/fx_manager.h"
 #include "ui/effects/screen_fit.h"
 #include "ui/views/pager.h"
@@ -11,7 +11,7 @@ namespace plumtail {
 namespace {
 
 using testing::ElementsAre;
-using EffectsTest = GameTest;
+using EffectsTest = CoreTest;
 
 TEST_F(EffectsTest, HeartsFlyFromAFixedPoolAndHideOnArrival) {
   FX_manager::Instance().ShowCash({}, {}, 0);
