@@ -67,6 +67,9 @@ void Fonts::SetLanguage(std::string_view language) {
 }
 
 float Fonts::Advance(char32_t character, bool bold) {
+  // Among Korean letters the font swaps in a wider space than the one it reports.
+  constexpr float kKoreanSpace = 0.28f;
+  if (character == U' ' && forms_ == kKoreanForms) return kKoreanSpace;
   const auto [entry, is_new] = faces_->advances[bold].try_emplace(character);
   if (is_new) {
     int advance = 0;

@@ -49,12 +49,8 @@ void ScrollView::SetPosition(Vec2 position) {
 }
 
 void ScrollView::Reveal(const Node& node) {
-  const Rect view = Owner().LocalRect();
-  const Rect bounds = node.WorldBounds();
-  const Vec2 low = Owner().FromWorld(bounds.min);
-  const Vec2 high = Owner().FromWorld(bounds.max);
   velocity_ = {};
-  Shift(glm::max(view.min - low, 0.f) + glm::min(view.max - high, 0.f));
+  Shift(Owner().LocalRect().Center() - Owner().FromWorld(node.WorldCenter()));
   Arrange();
 }
 

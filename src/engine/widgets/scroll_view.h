@@ -20,7 +20,7 @@ class ScrollView final : public Widget {
   void SetPosition(Vec2 position);
   void SetPositionX(float x) { SetPosition({x, Position().y}); }
   void ScrollToTop() { SetPosition({Position().x, 0}); }
-  // Moves the least that brings the node into view.
+  // Brings the node as near to the middle of the view as it can go.
   void Reveal(const Node& node);
 
   void Arrange() override;

@@ -1,0 +1,19 @@
+#include <iostream>
+
+#include "main/game.h"
+#include "main/options.h"
+
+int main(int argc, char** argv) {
+  using namespace plumtail;
+  try {
+    const auto options = Options::Parse(Options::Program::Game, argc, argv);
+    if (!options) return 0;
+    Game game(options->ForEngine());
+    game.Start();
+    Engine::Get().Run();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "plumtail: " << error.what() << '\n';
+    return dynamic_cast<const SetupError*>(&error) ? 2 : 1;
+  }
+}

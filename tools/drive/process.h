@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace plumtail {
+
+// Runs `body` in a new process and waits for it. Answers its exit status, or 128 plus the signal
+// that ended it. The calling process must have no other threads, so it cannot hold a game itself.
+int RunInNewProcess(const std::function<int()>& body);
+
+// Ends this process as a power cut would: nothing is told, saved or closed.
+[[noreturn]] void DieSuddenly();
+
+}  // namespace plumtail
