@@ -12,7 +12,8 @@ namespace plumtail {
 // Local notifications, each known by a name, and the player's consent to pushed ones.
 class PushManager final : public Component {
  public:
-  static Ref<PushManager> Instance() { return instance_; }
+  // The one that a scene brought, else made on first use. It is kept across scenes.
+  static PushManager& Instance();
 
   // "TripPicture_0"
   static std::string PushName(Enums::LocalPush kind, int index);
@@ -35,7 +36,7 @@ class PushManager final : public Component {
   std::string pushToken;
 
  private:
-  void OnCreate() override { instance_ = *this; }
+  void OnCreate() override;
 
   static inline Ref<PushManager> instance_;
 

@@ -1,6 +1,7 @@
 #include "net/gateway/http_manager.h"
 
 #include "base/log.h"
+#include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
