@@ -1,12 +1,13 @@
 #include "main/game.h"
 
+#include "core/components.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 
 namespace plumtail {
 namespace {
 
-void RegisterComponents([[maybe_unused]] Layouts& layouts) {}
+void RegisterComponents(Layouts& layouts) { RegisterCoreComponents(layouts); }
 
 // The few calls that go up the folder order.
 void ConnectHooks() {}
