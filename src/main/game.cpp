@@ -1,6 +1,7 @@
 #include "main/game.h"
 
 #include "core/components.h"
+#include "engine/clock.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 
@@ -12,11 +13,31 @@ void RegisterComponents(Layouts& layouts) { RegisterCoreComponents(layouts); }
 // The few calls that go up the folder order.
 void ConnectHooks() {}
 
+bool NeedsLocalServer(const Settings& settings) {
+  return settings.is_release
+             ? settings.game_server_release.empty() || settings.resource_server_release.empty()
+             : settings.game_server_test.empty() || settings.resource_server_test.empty();
+}
+
 }  // namespace
 
-Game::Game(EngineOptions options) : engine_(std::move(options)) {
+Game::Game(EngineOptions options) : engine_(WithServer(std::move(options))) {
   RegisterComponents(Layouts::Get());
   ConnectHooks();
+}
+
+EngineOptions Game::WithServer(EngineOptions options) {
+  Settings& settings = options.settings;
+  if (!NeedsLocalServer(settings)) return options;
+
+  LocalServer::Options local{settings, options.data_folder};
+  if (options.clock) local.utc_now = [clock = options.clock] { return clock->UtcNow(); };
+  server_.emplace(std::move(local));
+  for (std::string* address : {&settings.game_server_release, &settings.game_server_test,
+                               &settings.resource_server_release, &settings.resource_server_test}) {
+    if (address->empty()) *address = server_->Address();
+  }
+  return options;
 }
 
 void Game::Start() { Stage::Get().LoadScene("Setting"); }
