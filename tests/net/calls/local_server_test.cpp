@@ -1,5 +1,3 @@
-#include "server/local_server.h"
-
 #include <source_location>
 
 #include "base/receipt.h"
@@ -25,7 +23,7 @@ using Update = Ajax_UpdateGameData;
 class CallsTest : public NetTest {
  protected:
   void SetUp() override {
-    Connect(server.Address());
+    Connect(Engine::Get().GetSettings().game_server_release);
     Ajax_Account::CreateAccount(Provider::NONE, "Mochi", {}, Done());
     ASSERT_TRUE(Outcome());
     LogIn();
@@ -86,11 +84,6 @@ class CallsTest : public NetTest {
                            .TripPictureTime = {start.AddMinutes(3), start.AddMinutes(6)},
                            .TakePictureState = {false, false}};
   }
-
-  TemporaryFolder folder;
-  LocalServer server{{.settings = Settings::Load(),
-                      .data_folder = folder.Location(),
-                      .utc_now = [this] { return player.UtcNow(); }}};
 
  private:
   int unanswered_ = 0;
