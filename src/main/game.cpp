@@ -1,15 +1,15 @@
 #include "main/game.h"
 
+#include "collection/components.h"
 #include "core/components.h"
 #include "core/hooks.h"
 #include "device/notification_center.h"
 #include "engine/clock.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
+#include "home/components.h"
 #include "net/calls/ajax_time.h"
 #include "net/gateway/components.h"
-#include "collection/components.h"
-#include "home/components.h"
 #include "social/components.h"
 #include "ui/components.h"
 #include "ui/interface_manager.h"
@@ -28,9 +28,9 @@ void RegisterComponents(Layouts& layouts) {
 
 // The few calls that go up the folder order.
 void ConnectHooks() {
- hooks::ask_server_time = Ajax_Time::GetTime;
- hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
- hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+  hooks::ask_server_time = Ajax_Time::GetTime;
+  hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
+  hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
 }
 
 bool NeedsLocalServer(const Settings& settings) {
