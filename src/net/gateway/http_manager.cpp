@@ -98,9 +98,9 @@ void HttpManager::Finish(Pending& request) {
 
 void HttpManager::HandleAction_Error(ResponseState result, const std::string& message) {
   LogWarning("HandleAction_Error : result({}), message({})", static_cast<int>(result), message);
-  if (result != ResponseState::ConnectFailure && result != ResponseState::RequestCanceled) {
-    return Restart();
-  }
+  const bool unreachable =
+      result == ResponseState::ConnectFailure || result == ResponseState::RequestCanceled;
+  if (!unreachable && !(actionObject_ && actionObject_->insists)) return Restart();
   OfferResend([failed = std::weak_ptr(actionObject_)] {
     if (const auto request = failed.lock()) request->connecting = false;
   });
