@@ -1,26 +1,37 @@
 #include "main/game.h"
 
+#include "collection/components.h"
 #include "core/components.h"
 #include "core/hooks.h"
 #include "device/notification_center.h"
 #include "engine/clock.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
+#include "home/components.h"
 #include "net/calls/ajax_time.h"
 #include "net/gateway/components.h"
-#include "ui/push_manager.h"
+#include "social/components.h"
+#include "ui/components.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
 
 void RegisterComponents(Layouts& layouts) {
   RegisterCoreComponents(layouts);
-  layouts.Register<PushManager>("PushManager");
+  RegisterUiComponents(layouts);
   RegisterNetComponents(layouts);
+  RegisterHomeComponents(layouts);
+  RegisterCollectionComponents(layouts);
+  RegisterSocialComponents(layouts);
 }
 
 // The few calls that go up the folder order.
-void ConnectHooks() { hooks::ask_server_time = Ajax_Time::GetTime; }
+void ConnectHooks() {
+  hooks::ask_server_time = Ajax_Time::GetTime;
+  hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
+  hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+}
 
 bool NeedsLocalServer(const Settings& settings) {
   return settings.is_release

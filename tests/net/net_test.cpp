@@ -104,7 +104,7 @@ void ScriptedNetTest::ExpectDialog(std::string_view button) {
 void ScriptedNetTest::ExpectRestart() {
   player.Until([&] { return main.NowSceneName == "Update"; }, "the restart", 1);
   EXPECT_FALSE(HttpManager::Instance());
-  EXPECT_FALSE(Interface_Manager::Instance()->isShowLoading());
+  EXPECT_FALSE(Ui().isShowLoading());
 }
 
 }  // namespace plumtail

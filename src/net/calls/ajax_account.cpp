@@ -64,7 +64,7 @@ void Ajax_Account::CreateAccount(AcccountLinkBenderType type, std::string nickNa
   const auto fail = [resultHandler](TextId why) {
     Call(resultHandler, false);
     PlaySE("alert");
-    Interface_Manager::Instance()->OpenDialogue(Text(why), {});
+    Ui().OpenDialogue(Text(why), {});
   };
   const auto on_answer = [=](const AccountCreateResponse& answer, const auto&) {
     if (answer.ResultNumber == kLinkTaken) return fail(kLinkedElsewhere);

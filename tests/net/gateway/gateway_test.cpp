@@ -47,7 +47,7 @@ TEST_F(GatewayTest, RunsOneRequestAtATimeInTheOrderOfTheCalls) {
 TEST_F(GatewayTest, ASilentServerGetsThreePostsAndThenThePlayerCanResend) {
   BuyHearts();
   ASSERT_TRUE(Outcome());
-  Interface_Manager::Instance()->ShowLoading(true);
+  Ui().ShowLoading(true);
   StaySilent();
   BuyHearts();
   Ajax_UserData::SetMisc(Done());
@@ -94,7 +94,7 @@ TEST_F(GatewayTest, ARefusedConnectionOffersTheResendEachTime) {
 
 TEST_F(GatewayTest, AnErrorStatusRestartsAtOnce) {
   server.Script({{.status = 500}});
-  Interface_Manager::Instance()->ShowLoading(true);
+  Ui().ShowLoading(true);
   BuyHearts();
   ExpectRestart();
   player.Absent(kFailureDialog);
@@ -105,7 +105,7 @@ TEST_F(GatewayTest, AnErrorStatusRestartsAtOnce) {
 TEST_F(GatewayTest, RubbishOffersARestart) {
   ExpectLoggedError("CheckExpire Packet Deserialize Process");
   server.Script({{"<html>Under maintenance</html>"}});
-  Interface_Manager::Instance()->ShowLoading(true);
+  Ui().ShowLoading(true);
   BuyHearts();
   ExpectDialog(kRestart);
   EXPECT_EQ(server.Posts().size(), 1u);
