@@ -174,6 +174,8 @@ TEST_F(VideoButtonTest, NoOtherEndingCostsAChargeOrStopsTheRefill) {
                                              ScriptedServer refusing;
                                              refusing.AnswerResult(50);
                                              Connect(refusing.Address());
+                                             HttpManager::Instance()->SetUserSessionInfo(
+                                                 main.Info.UserKey, main.Info.UUID);
                                              Accept();
                                              player.Until("TextDialogue", "@request_2");
                                              player.Tap("ButtonOk");

@@ -44,6 +44,7 @@ TEST_F(PromotionTest, TheLocalServersTwoGamesShowUntilTheCountdownEnds) {
   VantoRec::ShowVantoAd();
   player.Until("CountDownText", "3");
   EXPECT_EQ(FindInScene("ItemContents")->Find("Content")->Children().size(), 2u);
+  EXPECT_EQ(Stage::Get().HitTest({300, 500})->name, "WebviewCanvas");
   player.Tap("webTexture");
   EXPECT_EQ(Desktop::Get().started.size(), 1u);
   player.Wait(3);

@@ -63,6 +63,8 @@ TEST_F(PublisherTest, LeavingSavesAndEveryReturnIsAnnounced) {
 TEST_F(PublisherTest, AMalformedConfigurationStopsNothingAndIsNotQuoted) {
   Spy(kUtilities, "readTextFileFromAssets", R"({"AnalyticsAppID": SECRET})");
   ExpectLoggedError("JTDConfig read config error");
+  Host::package_file = Settings::DefaultFile();
+  ExpectLoggedError("The application package cannot be indexed");
   StartPublisher();
   EXPECT_TRUE(GameIAPManager::IsInitialized());
   EXPECT_EQ(TesserasTrackerMgr::Instance().GetChannelID(), "");

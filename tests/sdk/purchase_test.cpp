@@ -116,7 +116,7 @@ TEST_F(PurchaseTest, WhatCannotReachTheStoreFailsAndLeavesItFree) {
   GameIAPManager::BuyItem(ToUpper(kStars), {}, {});
   player.Wait(0.3);
   EXPECT_THAT(orders, ElementsAre(ElementsAre(Join({kStars, kStars, kStars, "true", ""}, ","))));
-  player.Expect(kOverlay);
+  EXPECT_EQ(Stage::Get().HitTest({300, 500})->name, kOverlay);
 }
 
 TEST_F(PurchaseTest, OnlyTheSuccessCodeWithAnOrderForAKnownProductPays) {

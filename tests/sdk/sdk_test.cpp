@@ -17,6 +17,7 @@ void SdkTest::LogIn() {
   Connect(Engine::Get().GetSettings().game_server_release);
   Ajax_Account::CreateAccount(AcccountLinkBenderType::NONE, "Mochi", {}, Done());
   ASSERT_TRUE(Outcome());
+  HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
   Ajax_UserData::LoginAccount(Done(), [] { FAIL(); });
   ASSERT_TRUE(Outcome());
 }
