@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/date_time.h"
+
+// The calls that core/ makes into the folders above it. main/ connects them; one that is not
+// connected is skipped.
+namespace plumtail::hooks {
+
+// Asks the game server for its time. The answer may never come.
+inline std::function<void(std::function<void(DateTime)> on_time)> ask_server_time;
+
+// Shows or hides the loading cover.
+inline std::function<void(bool shown)> show_loading;
+
+// Opens a plain message dialog.
+inline std::function<void(const std::string& text)> open_dialogue;
+
+// The player has come back: the home scene, when it is up, looks for news on the server. Answers
+// whether it was up.
+inline std::function<bool()> check_game_value_on_server;
+
+}  // namespace plumtail::hooks

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/data/row.h"
+
+// How pictures and their cats are named in the collection. The rules are MainSystem's.
+namespace plumtail {
+
+// The id by which the server knows a picture: "1001_01_1" is "1001011".
+std::string PictureSaveId(std::string_view picture_id);
+
+// Names the cat variant of a "pic_cat" row: variant 2 of cat 7 is 107102.
+int32_t CatCollectionId(const Row& pic_cat);
+
+// The entry of MainSystem::CatCollection for that variant in that picture.
+std::string CatCollectionEntry(std::string_view picture_id, int32_t cat_collection_id);
+
+}  // namespace plumtail
