@@ -36,6 +36,9 @@ HttpResult::Outcome OutcomeOf(CURLcode code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
       return HttpResult::Outcome::NotConnected;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+      return HttpResult::Outcome::Insecure;
     default:
       return HttpResult::Outcome::Broken;
   }

@@ -17,7 +17,7 @@ struct HttpRequest {
 };
 
 struct HttpResult {
-  enum class Outcome { Answered, NotConnected, Broken, Aborted };
+  enum class Outcome { Answered, NotConnected, Insecure, Broken, Aborted };
 
   Outcome outcome = Outcome::Aborted;
   int status = 0;

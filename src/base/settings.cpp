@@ -29,6 +29,8 @@ class SettingsReader {
     return json_[key];
   }
 
+  std::string OptionalText(const char* key) const { return json_.contains(key) ? Text(key) : ""; }
+
   int Number(const char* key) const {
     Require(json_.contains(key) && json_[key].is_number_integer(), key, "a whole number");
     return json_[key];
@@ -81,6 +83,10 @@ Settings Settings::Load(const Path& file) {
       .save_vector = read.Bytes("save_vector", 16),
       .packet_key_to_server = read.Bytes("packet_key_to_server", 16),
       .packet_key_to_client = read.Bytes("packet_key_to_client", 16),
+      .shared_aes_key = read.OptionalText("shared_aes_key"),
+      .shared_aes_vector = read.OptionalText("shared_aes_vector"),
+      .shared_key_text = read.OptionalText("shared_key_text"),
+      .shared_key_byte = read.OptionalText("shared_key_byte"),
   };
 }
 

@@ -34,6 +34,12 @@ struct Settings {
   std::string packet_key_to_server;
   std::string packet_key_to_client;
 
+  // Optional, and kept as the file has them: see GlobalConsts.
+  std::string shared_aes_key;
+  std::string shared_aes_vector;
+  std::string shared_key_text;
+  std::string shared_key_byte;
+
   static Path DefaultFile() { return InstallFolder() / "settings.json"; }
 
   // Throws SetupError, naming the file and the setting.

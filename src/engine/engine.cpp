@@ -134,6 +134,8 @@ void Engine::Run() {
       Step(lap());
       services_->display.Present();
       rest = last_frame + 1.0 / frames_per_second - SecondsOf(CLOCK_BOOTTIME);
+    } else if (while_away) {
+      while_away();
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(rest));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,8 @@ class Engine : public Service<Engine> {
   int frames_per_second = 60;
   // Whether frames go on while the window is minimised.
   bool runs_in_background = false;
+  // Called several times a second while they do not.
+  std::function<void()> while_away;
 
   // Shows frames until something quits.
   void Run();

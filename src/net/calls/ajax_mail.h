@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "net/calls/ajax.h"
+#include "schema/records.h"
+
+namespace plumtail {
+
+// The mailbox.
+class Ajax_Mail final : public Ajax {
+ public:
+  // False, with an empty list, when the server refuses.
+  static void GetMailSList(Callback<bool, std::vector<MailBox>> resultHandler);
+  // True when there is a mail beyond the preference "MailLastIndex".
+  static void CheckMail(Callback<bool> resultHandler);
+  // Credits the rewards that the server names.
+  static void ReceiveMail(MailBox mail, Callback<bool> resultHandler);
+};
+
+}  // namespace plumtail

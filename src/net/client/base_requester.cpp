@@ -1,0 +1,24 @@
+#include "net/client/base_requester.h"
+
+namespace plumtail {
+
+PlumHttpBaseRequester::PlumHttpBaseRequester(std::string host,
+                                             const UnhandledErrorAction& unhandledErrorCallback,
+                                             ProtoBufSerializerWithTypeModel requestDataSerializer,
+                                             ProtoBufSerializerWithTypeModel responseDataSerializer,
+                                             int32_t contentVersion, const Settings& settings)
+    : unhandledErrorCallback_(unhandledErrorCallback),
+      requester_(
+          std::move(host), std::bind_front(&PlumHttpBaseRequester::UnhandledErrorCallback, this),
+          HttpBasicSerializer({requestDataSerializer,
+                               PlumPacketEncripterStore::CreateToServerEncripterStore(settings)}),
+          HttpBasicSerializer({responseDataSerializer,
+                               PlumPacketEncripterStore::CreateToClientEncripterStore(settings)}),
+          kLogicVersion, contentVersion) {}
+
+void PlumHttpBaseRequester::UnhandledErrorCallback(const std::string& message,
+                                                   const std::exception* exception) const {
+  if (unhandledErrorCallback_.IsAlive()) unhandledErrorCallback_.Invoke(message, exception);
+}
+
+}  // namespace plumtail

@@ -1,0 +1,239 @@
+#include "server/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <limits>
+
+#include "codec/known_type.h"
+#include "server/refusal.h"
+
+namespace plumtail::server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// With a write-ahead log, a commit survives the process without waiting for the disk.
+// A replay does not go with its account, so that a deletion can be retried too.
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  PRAGMA foreign_keys = ON;
+  BEGIN IMMEDIATE;
+  CREATE TABLE IF NOT EXISTS accounts (
+    account INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, serial TEXT NOT NULL,
+    created INTEGER NOT NULL, created_by BLOB, player BLOB NOT NULL DEFAULT x'');
+  CREATE TABLE IF NOT EXISTS posts (
+    post INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    post_id TEXT NOT NULL, record BLOB NOT NULL, UNIQUE (account, post_id));
+  CREATE TABLE IF NOT EXISTS links (
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, provider INTEGER NOT NULL,
+    subject TEXT NOT NULL, expires INTEGER NOT NULL,
+    PRIMARY KEY (account, provider), UNIQUE (provider, subject));
+  CREATE TABLE IF NOT EXISTS replays (
+    account INTEGER PRIMARY KEY, fingerprint BLOB NOT NULL, answer BLOB NOT NULL,
+    time INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY);
+  CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+  COMMIT;
+)";
+
+class StoredRecords final : public TypeModel {
+ public:
+  StoredRecords() : TypeModel(field_codec::kKnownTypes<Player, UserPost>) {}
+};
+
+struct Blob {
+  std::string bytes;
+};
+
+// A statement with its values bound, in order.
+class Query : public SQLite::Statement {
+ public:
+  template <typename... Values>
+  Query(SQLite::Database& sql, const char* text, const Values&... values) : Statement(sql, text) {
+    int place = 0;
+    (Bind(++place, values), ...);
+  }
+
+  std::string Bytes(int column) { return getColumn(column).getString(); }
+  int64_t Number(int column) { return getColumn(column).getInt64(); }
+  template <typename Record>
+  Record Read(int column) {
+    return StoredRecords().Read<Record>(Bytes(column));
+  }
+
+ private:
+  void Bind(int place, int64_t number) { bind(place, number); }
+  void Bind(int place, const std::string& text) { bind(place, text); }
+  void Bind(int place, const Blob& blob) { bind(place, blob.bytes.data(), blob.bytes.size()); }
+  void Bind(int place, DateTime time) { bind(place, time.Ticks()); }
+  void Bind(int place, AcccountLinkBenderType type) { bind(place, static_cast<int32_t>(type)); }
+};
+
+std::optional<Identity> FirstIdentity(Query&& query) {
+  if (!query.executeStep()) return std::nullopt;
+  return Identity{query.Number(0), query.Bytes(1), query.Bytes(2)};
+}
+
+}  // namespace
+
+Database::Database(const Path& file)
+    : sql_(std::make_unique<SQLite::Database>(
+          file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
+  // It holds the accounts' secrets. The log files take the same permissions.
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  sql_->exec(kSchema);
+}
+
+Database::~Database() = default;
+
+void Database::Transact(const std::function<void()>& work) {
+  const bool nested = !sqlite3_get_autocommit(sql_->getHandle());
+  sql_->exec(nested ? "SAVEPOINT work" : "BEGIN IMMEDIATE");
+  try {
+    work();
+    sql_->exec(nested ? "RELEASE work" : "COMMIT");
+  } catch (...) {
+    // After some errors SQLite has rolled back already.
+    sql_->tryExec(nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK");
+    throw;
+  }
+}
+
+int Database::ChangeCount() const { return sql_->getTotalChanges(); }
+
+int32_t Database::NextIndex() {
+  Query next(*sql_,
+             "INSERT INTO counters VALUES ('index', 1) "
+             "ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value");
+  next.executeStep();
+  Require(next.Number(0) <= std::numeric_limits<int32_t>::max(), Result::TooMany);
+  return static_cast<int32_t>(next.Number(0));
+}
+
+int64_t Database::AddAccount(const Identity& identity, const std::string& fingerprint,
+                             DateTime now) {
+  Query(*sql_, "INSERT INTO accounts (uuid, serial, created, created_by) VALUES (?, ?, ?, ?)",
+        identity.uuid, identity.serial, now, Blob{fingerprint})
+      .exec();
+  return sql_->getLastInsertRowid();
+}
+
+std::optional<Identity> Database::FindAccount(int64_t key) {
+  return FirstIdentity(
+      Query(*sql_, "SELECT account, uuid, serial FROM accounts WHERE account = ?", key));
+}
+
+std::optional<Identity> Database::FindAccountCreatedBy(const std::string& fingerprint,
+                                                       DateTime since) {
+  return FirstIdentity(Query(
+      *sql_, "SELECT account, uuid, serial FROM accounts WHERE created_by = ? AND created >= ?",
+      Blob{fingerprint}, since));
+}
+
+void Database::ForgetCreation(int64_t key) {
+  Query(*sql_, "UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL",
+        key)
+      .exec();
+}
+
+void Database::DeleteAccount(int64_t key) {
+  Query(*sql_, "DELETE FROM accounts WHERE account = ?", key).exec();
+}
+
+Player Database::LoadPlayer(int64_t key) {
+  Query query(*sql_, "SELECT player FROM accounts WHERE account = ?", key);
+  query.executeStep();
+  return query.Read<Player>(0);
+}
+
+void Database::SavePlayer(int64_t key, const Player& player) {
+  Query(*sql_, "UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2", key,
+        Blob{StoredRecords().Write(player)})
+      .exec();
+}
+
+std::optional<Replay> Database::FindReplay(int64_t key) {
+  Query query(*sql_, "SELECT fingerprint, answer, time FROM replays WHERE account = ?", key);
+  if (!query.executeStep()) return std::nullopt;
+  return Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))};
+}
+
+void Database::KeepReplay(int64_t key, const Replay& replay) {
+  Query(*sql_, "REPLACE INTO replays VALUES (?, ?, ?, ?)", key, Blob{replay.fingerprint},
+        Blob{replay.answer}, replay.time)
+      .exec();
+}
+
+void Database::ForgetReplay(int64_t key) {
+  Query(*sql_, "DELETE FROM replays WHERE account = ?", key).exec();
+}
+
+void Database::SaveLink(int64_t key, const Link& link) {
+  DeleteLink(key, link.provider);
+  Query(*sql_, "INSERT INTO links VALUES (?, ?, ?, ?)", key, link.provider, link.subject,
+        link.expires)
+      .exec();
+}
+
+void Database::DeleteLink(int64_t key, AcccountLinkBenderType provider) {
+  Query(*sql_, "DELETE FROM links WHERE account = ? AND provider = ?", key, provider).exec();
+}
+
+std::vector<Link> Database::Links(int64_t key, DateTime now) {
+  Query query(*sql_,
+              "SELECT provider, subject, expires FROM links WHERE account = ? AND expires > ? "
+              "ORDER BY provider",
+              key, now);
+  std::vector<Link> links;
+  while (query.executeStep()) {
+    links.push_back({static_cast<AcccountLinkBenderType>(query.Number(0)), query.Bytes(1),
+                     DateTime(query.Number(2))});
+  }
+  return links;
+}
+
+std::optional<Identity> Database::FindLinkedAccount(const Link& link, DateTime now) {
+  return FirstIdentity(
+      Query(*sql_,
+            "SELECT account, uuid, serial FROM accounts JOIN links USING (account) "
+            "WHERE provider = ? AND subject = ? AND expires > ?",
+            link.provider, link.subject, now));
+}
+
+void Database::SavePost(int64_t key, const UserPost& post) {
+  Query(*sql_, "REPLACE INTO posts VALUES (?, ?, ?, ?)", post.ServerPostId, key, post.PostId,
+        Blob{StoredRecords().Write(post)})
+      .exec();
+}
+
+std::optional<UserPost> Database::FindPost(int64_t key, const std::string& post_id) {
+  Query query(*sql_, "SELECT record FROM posts WHERE account = ? AND post_id = ?", key, post_id);
+  if (!query.executeStep()) return std::nullopt;
+  return query.Read<UserPost>(0);
+}
+
+bool Database::DeletePost(int64_t key, const std::string& post_id) {
+  return Query(*sql_, "DELETE FROM posts WHERE account = ? AND post_id = ?", key, post_id).exec();
+}
+
+std::vector<UserPost> Database::Posts(int64_t key) {
+  Query query(*sql_, "SELECT record FROM posts WHERE account = ? ORDER BY post", key);
+  std::vector<UserPost> posts;
+  while (query.executeStep()) posts.push_back(query.Read<UserPost>(0));
+  return posts;
+}
+
+int32_t Database::PostCount(int64_t key) {
+  Query query(*sql_, "SELECT count(*) FROM posts WHERE account = ?", key);
+  query.executeStep();
+  return static_cast<int32_t>(query.Number(0));
+}
+
+bool Database::TakeOrder(const std::string& order_id) {
+  return Query(*sql_, "INSERT OR IGNORE INTO orders VALUES (?)", order_id).exec();
+}
+
+}  // namespace plumtail::server

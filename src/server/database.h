@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "server/player.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace plumtail::server {
+
+struct Identity {
+  int64_t key = 0;
+  std::string uuid;    // The account's secret.
+  std::string serial;  // What the player may show to others.
+};
+
+// A way into an account from another device: a login code or a provider's player.
+struct Link {
+  AcccountLinkBenderType provider = AcccountLinkBenderType::NONE;
+  std::string subject;
+  DateTime expires = DateTime::Max();
+};
+
+// An account's last request, kept when it changed something, in case it is sent again.
+struct Replay {
+  std::string fingerprint;
+  std::string answer;
+  DateTime time;
+};
+
+// All of the server's SQL. One thread uses it at a time.
+class Database {
+ public:
+  explicit Database(const Path& file);
+  ~Database();
+
+  // Commits all that `work` writes, or none of it if it throws. Transactions nest.
+  void Transact(const std::function<void()>& work);
+  // Rises with every row written.
+  int ChangeCount() const;
+  // For trips, posts and mail. It only rises, and stays below 2^31.
+  int32_t NextIndex();
+
+  // Answers the new key. The fingerprint is that of the creating request.
+  int64_t AddAccount(const Identity& identity, const std::string& fingerprint, DateTime now);
+  std::optional<Identity> FindAccount(int64_t key);
+  std::optional<Identity> FindAccountCreatedBy(const std::string& fingerprint, DateTime since);
+  void ForgetCreation(int64_t key);
+  // With its posts and links. Its orders stay taken.
+  void DeleteAccount(int64_t key);
+
+  Player LoadPlayer(int64_t key);
+  // Writes nothing when nothing differs.
+  void SavePlayer(int64_t key, const Player& player);
+
+  std::optional<Replay> FindReplay(int64_t key);
+  void KeepReplay(int64_t key, const Replay& replay);
+  void ForgetReplay(int64_t key);
+
+  // Replaces the account's link with that provider.
+  void SaveLink(int64_t key, const Link& link);
+  void DeleteLink(int64_t key, AcccountLinkBenderType provider);
+  std::vector<Link> Links(int64_t key, DateTime now);
+  std::optional<Identity> FindLinkedAccount(const Link& link, DateTime now);
+
+  // Adds the post, or replaces the one with its ServerPostId.
+  void SavePost(int64_t key, const UserPost& post);
+  std::optional<UserPost> FindPost(int64_t key, const std::string& post_id);
+  bool DeletePost(int64_t key, const std::string& post_id);
+  // Oldest first.
+  std::vector<UserPost> Posts(int64_t key);
+  int32_t PostCount(int64_t key);
+
+  // False when any account has had this order.
+  bool TakeOrder(const std::string& order_id);
+
+ private:
+  std::unique_ptr<SQLite::Database> sql_;
+};
+
+}  // namespace plumtail::server

@@ -1,0 +1,98 @@
+#include "server/game_server.h"
+
+#include <openssl/crypto.h>
+
+#include "base/cipher.h"
+
+namespace plumtail::server {
+namespace {
+
+constexpr TimeSpan kZoneOffset{9 * TimeSpan::kTicksPerHour};
+
+Path DatabaseIn(const Path& folder) {
+  std::filesystem::create_directories(folder);
+  return folder / "server.db";
+}
+
+// Takes as long wherever they differ.
+bool IsSameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool IsRetry(const Visit& visit, const Replay& last) {
+  return last.fingerprint == visit.fingerprint && visit.now - last.time <= kRetryWindow;
+}
+
+}  // namespace
+
+GameServer::GameServer(const LocalServer::Options& options)
+    : utc_now_(options.utc_now),
+      content_(ServerContent::Load(options.content_folder)),
+      pages_(options.settings),
+      database_(DatabaseIn(options.data_folder)) {
+  for (const auto serve : {ServeAccountPages, ServeCatPages, ServeDailyPages, ServeItemPages,
+                           ServeMailPages, ServePicturePages, ServePostPages, ServeProgressPages,
+                           ServeRoomPages, ServeShopPages, ServeTripPages}) {
+    serve(pages_);
+  }
+}
+
+std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
+  const PageTable::Reader* read = pages_.Find(page);
+  if (!read) return std::nullopt;
+  const Call call = (*read)(body);
+  if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
+
+  const std::lock_guard hold(database_lock_);
+  Visit visit{database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()),
+              Md5(std::string(page).append(body))};
+  std::string answer;
+  database_.Transact([&] {
+    if (call.user) {
+      answer = AnswerUser(call, visit);
+    } else {
+      Run(call, visit, answer);
+    }
+  });
+  return answer;
+}
+
+std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
+  const int64_t key = call.user->UserKey;
+  // A retry holds the same secret as the request that was checked, whose account may be gone now.
+  const std::optional<Replay> last = database_.FindReplay(key);
+  if (last && IsRetry(visit, *last)) return last->answer;
+
+  const std::optional<Identity> identity = database_.FindAccount(key);
+  if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
+    return call.refuse(Result::NoSuchAccount);
+  }
+  visit.account = key;
+  visit.player = database_.LoadPlayer(key);
+  visit.player.CatchUp(visit.now);
+  database_.SavePlayer(key, visit.player);
+
+  std::string answer;
+  if (Run(call, visit, answer)) {
+    database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
+  } else if (last) {
+    database_.ForgetReplay(key);
+  }
+  return answer;
+}
+
+bool GameServer::Run(const Call& call, Visit& visit, std::string& answer) {
+  const int changes_before = database_.ChangeCount();
+  try {
+    database_.Transact([&] {
+      answer = call.answer(visit);
+      if (visit.account != 0) database_.SavePlayer(visit.account, visit.player);
+    });
+  } catch (const Refusal& refusal) {
+    answer = call.refuse(refusal.result);
+    return false;
+  }
+  return database_.ChangeCount() != changes_before;
+}
+
+}  // namespace plumtail::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/local_server.h"
+#include "server/page_table.h"
+
+namespace plumtail::server {
+
+// The game's pages, without the HTTP around them: checks who asks, spots retries, and runs each
+// request in one transaction. Any thread may call it.
+class GameServer {
+ public:
+  explicit GameServer(const LocalServer::Options& options);
+
+  // None for an unknown page. Throws ProtocolError for a body that is not a frame. What it answers
+  // has been committed.
+  std::optional<std::string> Answer(std::string_view page, std::string_view body);
+
+ private:
+  std::string AnswerUser(const Call& call, Visit& visit);
+  // Answers whether the handler changed anything.
+  bool Run(const Call& call, Visit& visit, std::string& answer);
+
+  const std::function<DateTime()> utc_now_;
+  const ServerContent content_;
+  PageTable pages_;
+  std::mutex database_lock_;
+  Database database_;
+};
+
+}  // namespace plumtail::server

@@ -1,0 +1,154 @@
+#include "server/local_server.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "server/game_server.h"
+
+namespace plumtail {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr size_t kLargestBody = 1 << 20;
+constexpr size_t kThreads = 4;
+
+// Not a text type, which the library would compress and send without the file's own length.
+constexpr const char* kBytesType = "application/octet-stream";
+
+enum Status { kBadRequest = 400, kNotFound = 404, kTooLarge = 413, kServerError = 500 };
+
+std::string_view NameOf(const httplib::Request& request) {
+  const std::string_view path = request.path;
+  return path.substr(std::min(path.find_first_not_of('/'), path.size()));
+}
+
+// The library's default would let two servers share a port.
+void AllowQuickRestart(socket_t socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+class LocalServer::Listener {
+ public:
+  explicit Listener(const Options& options)
+      : content_folder_(options.content_folder), game_(options) {
+    Configure();
+    Bind(options.port);
+    thread_ = std::thread([this] {
+      http_.listen_after_bind();
+      has_ended_ = true;
+    });
+    // Until it runs, the library ignores a request to stop.
+    while (!http_.is_running() && !has_ended_) std::this_thread::yield();
+  }
+
+  ~Listener() {
+    http_.stop();
+    thread_.join();
+  }
+
+  const std::string& Address() const { return address_; }
+
+ private:
+  using Request = httplib::Request;
+  using Response = httplib::Response;
+
+  void Configure() {
+    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_.set_socket_options(AllowQuickRestart);
+    http_.set_tcp_nodelay(true);
+    http_.set_payload_max_length(kLargestBody);
+    // An idle connection would hold up the destructor until it timed out.
+    http_.set_keep_alive_max_count(1);
+
+    http_.Get("/+ads/", [this](const Request&, Response& response) { ServeAds(response); });
+    http_.Get(".*", std::bind_front(&Listener::ServeFile, this));
+    // With a reader the body comes raw; otherwise the library takes it for a form, and limits it.
+    http_.Post(".*", [this](const Request& request, Response& response,
+                            const httplib::ContentReader& read) {
+      if (const auto body = ReadBody(request, response, read)) ServePage(request, *body, response);
+    });
+  }
+
+  void Bind(int port) {
+    const int bound = port == 0                             ? http_.bind_to_any_port(kLoopback)
+                      : http_.bind_to_port(kLoopback, port) ? port
+                                                            : -1;
+    if (bound < 0) throw SetupError(fmt::format("port {} is in use or not allowed", port));
+    address_ = fmt::format("http://{}:{}", kLoopback, bound);
+  }
+
+  static std::optional<std::string> ReadBody(const Request& request, Response& response,
+                                             const httplib::ContentReader& read) {
+    std::string body;
+    const auto append = [&](const char* bytes, size_t count) {
+      return body.append(bytes, count).size() <= kLargestBody;
+    };
+    if (!request.is_multipart_form_data() && read(append)) return body;
+    // The library has seen to a declared length, but a chunked body declares none.
+    const bool too_large = response.status == kTooLarge || body.size() > kLargestBody;
+    response.status = too_large ? kTooLarge : kBadRequest;
+    return std::nullopt;
+  }
+
+  void ServePage(const Request& request, const std::string& body, Response& response) {
+    try {
+      const std::optional<std::string> answer = game_.Answer(NameOf(request), body);
+      Send(answer, kBytesType, response);
+    } catch (const ProtocolError&) {
+      response.status = kBadRequest;
+    } catch (const std::exception& error) {
+      LogError("The local server could not answer {}: {}", NameOf(request), error.what());
+      response.status = kServerError;
+    }
+  }
+
+  void ServeFile(const Request& request, Response& response) const {
+    const std::optional<Path> file = PathInside(content_folder_ / "resources", NameOf(request));
+    std::error_code ignored;
+    const bool exists = file && std::filesystem::is_regular_file(*file, ignored);
+    Send(exists ? ReadFile(*file) : std::nullopt,
+         request.path.ends_with(".png") ? "image/png" : kBytesType, response);
+  }
+
+  void ServeAds(Response& response) const {
+    std::optional<std::string> list = ReadFile(content_folder_ / "ads.json");
+    if (list) list = Replace(*list, "{address}", address_);
+    Send(list, "application/json", response);
+  }
+
+  static void Send(const std::optional<std::string>& body, const char* type, Response& response) {
+    if (body) {
+      response.set_content(*body, type);
+    } else {
+      response.status = kNotFound;
+    }
+  }
+
+  const Path content_folder_;
+  server::GameServer game_;
+  httplib::Server http_;
+  std::string address_;
+  std::atomic<bool> has_ended_ = false;
+  std::thread thread_;
+};
+
+LocalServer::LocalServer(Options options) {
+  try {
+    listener_ = std::make_unique<Listener>(options);
+  } catch (const std::runtime_error& error) {
+    throw SetupError(fmt::format("the local server cannot start in {}: {}",
+                                 options.data_folder.string(), error.what()));
+  }
+}
+
+LocalServer::~LocalServer() = default;
+
+const std::string& LocalServer::Address() const { return listener_->Address(); }
+
+}  // namespace plumtail

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/date_time.h"
+#include "base/files.h"
+#include "base/settings.h"
+
+namespace plumtail {
+
+// The stand-in for the game server and the resource server: real HTTP on loopback, served from
+// threads of its own for as long as this object lives.
+class LocalServer {
+ public:
+  struct Options {
+    Settings settings;
+    Path data_folder;  // Holds the database. Created when missing.
+    int port = 0;      // 0 takes any free one.
+    // Called from the server's threads.
+    std::function<DateTime()> utc_now = SystemUtcNow;
+    Path content_folder = InstallFolder() / "server";
+  };
+
+  // Answers requests once this returns. Throws SetupError when the port is taken, or the database
+  // or the content cannot be read.
+  explicit LocalServer(Options options);
+  ~LocalServer();
+
+  // "http://127.0.0.1:<port>", with no slash at the end. The pages, the resource files and "/ads/"
+  // all lie under it.
+  const std::string& Address() const;
+
+ private:
+  class Listener;
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace plumtail

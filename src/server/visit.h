@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "server/database.h"
+#include "server/ledger.h"
+#include "server/refusal.h"
+#include "server/server_content.h"
+
+namespace plumtail::server {
+
+// How long a repeated frame counts as a retry.
+inline constexpr TimeSpan kRetryWindow{40 * TimeSpan::kTicksPerSecond};
+
+// What a handler works with during one request.
+struct Visit {
+  Database& database;
+  const ServerContent& content;
+  DateTime now;             // UTC+9.
+  std::string fingerprint;  // Of the page and the raw frame.
+
+  // On a user page, the account that was checked. The player is saved unless the handler refuses.
+  int64_t account = 0;
+  Player player;
+
+  void GrantItem(const UserItem& item);
+  void Grant(const RewardItem& reward);
+  void Grant(const std::vector<RewardItem>& rewards);
+  void SendMail(const MailTemplate& mail);
+};
+
+}  // namespace plumtail::server
