@@ -90,6 +90,11 @@ void LayoutLibrary::Add(const std::string& source, const std::string& xml) {
   }
 }
 
+void LayoutLibrary::Remove(const std::string& name) {
+  definitions_[std::string(kLayout)].erase(name);
+  expanded_.erase(name);
+}
+
 const LayoutElement& LayoutLibrary::Expanded(std::string_view name) {
   if (const auto found = expanded_.find(name); found != expanded_.end()) return found->second;
   std::vector<LayoutElement> result;

@@ -14,6 +14,9 @@ class LayoutLibrary {
  public:
   void Add(const std::string& source, const std::string& xml);
 
+  // Drops a layout, so that a test can put a simpler one in its place.
+  void Remove(const std::string& name);
+
   // The layout with only the engine's own elements left in it.
   const LayoutElement& Expanded(std::string_view name);
   std::vector<std::string> Names() const;

@@ -95,6 +95,7 @@ Rect Display::CanvasInPixels() const {
   if (!visible_) return {{0, 0}, kCanvasSize};
   glm::ivec2 window;
   SDL_GetWindowSizeInPixels(graphics_->window.get(), &window.x, &window.y);
+  if (fit_canvas) return fit_canvas(glm::max(window, 1));
   const Vec2 fit = Vec2(glm::max(window, 1)) / kCanvasSize;
   const Vec2 size = kCanvasSize * std::min(fit.x, fit.y);
   const Vec2 corner = glm::floor((Vec2(window) - size) / 2.f + 0.01f);

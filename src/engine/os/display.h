@@ -19,6 +19,9 @@ class Display : public Service<Display> {
   explicit Display(bool visible);
   ~Display();
 
+  // Where the canvas goes in a window of that many pixels, in place of the largest exact fit.
+  std::function<Rect(Vec2 window)> fit_canvas;
+
   // Of the part of the window that shows the canvas.
   Vec2 SizeInPixels() const;
   float DotsPerInch() const;

@@ -46,8 +46,10 @@ inline Wait Until(std::function<bool()> condition) { return Wait(std::move(condi
 
 class Routine::Promise {
  public:
-  template <std::derived_from<Component> Owner, typename... Arguments>
-  explicit Promise(Owner& owner, const Arguments&...) : owner_(owner) {}
+  // Unconstrained, because GCC 12 passes the component in a form that converts to nothing. The
+  // traits below check its type.
+  template <typename Owner, typename... Arguments>
+  explicit Promise(Owner&& owner, Arguments&&...) : owner_(owner) {}
 
   Routine get_return_object();
   std::suspend_never initial_suspend() { return {}; }
@@ -69,7 +71,7 @@ class Routine::Promise {
 
 template <typename Owner, typename... Arguments>
 struct std::coroutine_traits<plumtail::Routine, Owner&, Arguments...> {
-  static_assert(std::derived_from<Owner, plumtail::Component>,
+  static_assert(std::derived_from<Owner, plumtail::Component> && !std::is_const_v<Owner>,
                 "A routine is a member function of a component, never a lambda");
   static_assert((... && (!std::is_reference_v<Arguments> && !std::is_pointer_v<Arguments> &&
                          !std::is_same_v<Arguments, std::string_view>)),

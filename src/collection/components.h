@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterCollectionComponents(Layouts& layouts);
+
+}  // namespace plumtail

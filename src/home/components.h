@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterHomeComponents(Layouts& layouts);
+
+}  // namespace plumtail

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterSocialComponents(Layouts& layouts);
+
+}  // namespace plumtail

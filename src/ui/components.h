@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterUiComponents(Layouts& layouts);
+
+}  // namespace plumtail

@@ -1,0 +1,63 @@
+#include "ui/dialogs/ui_public_input_number.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "core/sound/sound_system.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "ui/interface_manager.h"
+
+namespace plumtail {
+namespace {
+
+constexpr int kLargest = 9999;
+constexpr size_t kDigits = 4;
+
+}  // namespace
+
+void Interface_Manager::OpenInputNumber(const std::string& message, int defaultNumber, Callback<int> done) {
+  Push<UI_Public_InputNumber>("SystemUI_InputCount")->ShowInputNumber(message, defaultNumber, std::move(done));
+}
+
+void UI_Public_InputNumber::OnCreate() {
+  Handle("OnChange_WalletNumber", [this](const std::string& step) { OnChange_WalletNumber(ParseInt(step)); });
+  OnTap(*this, "ButtonReset", [this] { OnClick_ResetWalletNumber(); });
+  OnTap(*this, "ButtonYes", [this] { OnClick_Confirm(1); });
+  OnTap(*this, "ButtonNo", [this] { OnClick_Confirm(0); });
+  OnTap(*this, "ButtonClose", [this] { OnClick_Confirm(0); });
+}
+
+void UI_Public_InputNumber::ShowInputNumber(const std::string& message, int defaultNumber, Callback<int> done) {
+  Find<Label>("textMessage")->SetText(message);
+  ConfirmResultHandler_ = std::move(done);
+  prevNumber_ = defaultNumber;
+  setNumber_ = std::clamp(defaultNumber, 0, kLargest);
+  ShowDigits();
+  ScaleIn();
+}
+
+void UI_Public_InputNumber::OnChange_WalletNumber(int add) {
+  PlaySE("touch");
+  setNumber_ = std::clamp(setNumber_ + add, 0, kLargest);
+  ShowDigits();
+}
+
+void UI_Public_InputNumber::OnClick_ResetWalletNumber() { OnChange_WalletNumber(-setNumber_); }
+
+void UI_Public_InputNumber::OnClick_Confirm(int value) {
+  PlaySE(value == 1 ? "touch" : "cancel");
+  Close();
+  Call(std::exchange(ConfirmResultHandler_, {}), value == 1 ? setNumber_ : prevNumber_);
+}
+
+void UI_Public_InputNumber::ShowDigits() {
+  const std::string digits = Format("{0:D3}", setNumber_);
+  const size_t blanks = kDigits - digits.size();
+  for (size_t i = 0; i < kDigits; ++i) {
+    Find<Label>(Format("TextSetMoney{0}", i))->SetText(i < blanks ? "" : digits.substr(i - blanks, 1));
+  }
+}
+
+}  // namespace plumtail

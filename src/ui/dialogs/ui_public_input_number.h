@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "ui/window.h"
+
+namespace plumtail {
+
+// Picks a number from 0 to 9999 with step buttons. Cancelling answers the number that it opened
+// with; the back key gives no answer at all.
+class UI_Public_InputNumber final : public Window {
+ public:
+  void ShowInputNumber(const std::string& message, int defaultNumber, Callback<int> done);
+
+  void OnChange_WalletNumber(int add);
+  void OnClick_ResetWalletNumber();
+  // 1 is yes.
+  void OnClick_Confirm(int value);
+
+ private:
+  void OnCreate() override;
+  void ShowDigits();
+
+  Callback<int> ConfirmResultHandler_;
+  int setNumber_ = 0;
+  int prevNumber_ = 0;
+};
+
+}  // namespace plumtail

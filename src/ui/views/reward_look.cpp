@@ -1,0 +1,28 @@
+#include "ui/views/reward_look.h"
+
+#include "core/data/lookups.h"
+#include "core/main_system.h"
+
+namespace plumtail {
+
+std::optional<RewardLook> RewardLook::Of(RewardTypes type, int id) {
+  const MainSystem& game = MainSystem::Instance();
+  // These have a text and an icon of the same name.
+  const auto plain = [&](std::string_view word) { return RewardLook{Text(word), game.SpriteIcons(word)}; };
+  if (type == RewardTypes::STAR) return plain("cash");
+  if (type == RewardTypes::HEART) return plain("heart");
+  if (type == RewardTypes::POST_ADD) return plain("post_add");
+
+  if (type == RewardTypes::CONSUMABLE_ITEM) {
+    const Row* item = Db().DB_ItemByID.Find(id);
+    if (!item) return std::nullopt;
+    return RewardLook{(*item)["name"], game.SpriteIcons((*item)["sprite"]), (*item)["rare"] == "2"};
+  }
+
+  const auto room_type = RoomItemTypeOf(type);
+  if (!room_type || !RoomItemRows(*room_type).Find(id)) return std::nullopt;
+  const RoomItemInfo item(*room_type, id);
+  return RewardLook{item.ItemName, game.RoomIcon(item.IconName), item.IsRare, item};
+}
+
+}  // namespace plumtail

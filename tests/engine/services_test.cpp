@@ -1,0 +1,126 @@
+#include <httplib.h>
+
+#include "base/format.h"
+#include "drive/driver.h"
+#include "engine/audio/audio.h"
+#include "engine/os/desktop.h"
+#include "engine/os/download.h"
+#include "engine/os/preferences.h"
+#include "support/play_test.h"
+
+namespace plumtail {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using ServicesTest = PlayTest;
+
+TEST(PreferencesTest, ReachTheDiskAtTheEndOfTheFrame) {
+  const TemporaryFolder folder;
+  Player player({.data_folder = folder.Location()});
+  Preferences::Get().SetText("name", "고양이");
+  player.Step();
+  EXPECT_THAT(ReadFile(folder / "preferences.json").value(), HasSubstr("고양이"));
+}
+
+TEST(PreferencesTest, EachDamagedFileIsKeptAside) {
+  const TemporaryFolder folder;
+  for (const char* damaged : {"{\"id\": \"cut", "[1]"}) {
+    WriteFile(folder / "p", damaged);
+    Preferences(folder / "p").SetNumber("count", 3);
+  }
+  EXPECT_EQ(ReadFile(folder / "p.damaged-1"), "{\"id\": \"cut");
+  EXPECT_EQ(ReadFile(folder / "p.damaged-2"), "[1]");
+  const Preferences read(folder / "p");
+  EXPECT_EQ(read.Number("count"), 3);
+  EXPECT_FALSE(read.Text("count"));
+}
+
+TEST(DataFolderTest, ASecondGameIsRefused) {
+  const TemporaryFolder folder;
+  const Player first({.data_folder = folder.Location()});
+  const std::string command = (InstallFolder() / "../bin/plumtail").string() + " --data-dir " +
+                              folder.Location().string() + " 2>" + (folder / "said").string();
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+  EXPECT_THAT(ReadFile(folder / "said").value(), HasSubstr("another game is already running"));
+}
+
+TEST_F(ServicesTest, DamagedAssetsGiveErrorsThatNameThem) {
+  const std::string pack = WriteAssetPack({{AssetKind::Sprite, "smudge", "\x89PNG...", {8, 8}}});
+  EXPECT_THAT([&] { Bundle("cats.pack", pack.substr(10)); },
+              ThrowsMessage<FormatError>(HasSubstr("cats.pack")));
+  EXPECT_THAT(
+      [] {
+        Bundle("b", WriteAssetPack({{AssetKind::Skeleton, "tom", "<s><slot bone='x'/></s>"}}));
+      },
+      ThrowsMessage<FormatError>(HasSubstr("tom")));
+  ExpectLoggedError("\"smudge\" is damaged");
+  Bundle("cats.pack", pack).sprites.Find("smudge")->Pixels();
+}
+
+TEST_F(ServicesTest, EveryLayoutBuildsItsNodes) {
+  for (const std::string& name : Layouts::Get().Library().Names()) {
+    EXPECT_NO_THROW(Layouts::Get().Library().Expanded(name)) << name;
+  }
+}
+
+TEST_F(ServicesTest, ChannelsKeepTimeWithoutASoundCard) {
+  const SoundPtr bell = Bundle::BuiltIn().sounds.Find("Sounds/effects/bell");
+  Audio& audio = Audio::Get();
+  audio.Play(0, bell, false);
+  audio.Play(15, bell, true);
+  player.Wait(bell->seconds / 2);
+  EXPECT_TRUE(audio.IsPlaying(0));
+  player.Wait(bell->seconds);
+  EXPECT_TRUE(!audio.IsPlaying(0) && audio.IsPlaying(15));
+}
+
+TEST_F(ServicesTest, ALinkIsOneArgumentAndOnlyEverALink) {
+  for (const char* link : {"--version", "file:///etc/passwd", "https://a.example/?q=$(x); y"}) {
+    Desktop::Get().OpenLink(link);
+  }
+  EXPECT_THAT(Desktop::Get().started,
+              ElementsAre(ElementsAre("xdg-open", "https://a.example/?q=$(x); y")));
+}
+
+TEST_F(ServicesTest, ADownloadAnswersFailsOrTimesOut) {
+  std::atomic<bool> released = false;
+  httplib::Server server;
+  server.Get("/fish",
+             [](const auto&, auto& answer) { answer.set_content("mackerel", "text/plain"); });
+  server.Get("/local",
+             [](const auto&, auto& answer) { answer.set_redirect("file:///etc/passwd"); });
+  server.Get("/silent", [&](const auto&, auto&) { released.wait(false); });
+  const std::string address =
+      "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+  std::jthread serving([&] { server.listen_after_bind(); });
+
+  const Ref<Component> owner = CreateNode("Owner")->Add<Component>();
+  const auto fetch = [&](const char* page) {
+    std::optional<HttpResult> result;
+    Download(*owner, address + page, [&](HttpResult answer) { result = std::move(answer); });
+    player.Until([&] { return result.has_value(); }, page);
+    return *result;
+  };
+  EXPECT_EQ(fetch("/fish").body, "mackerel");
+  EXPECT_EQ(fetch("/none").status, 404);
+  EXPECT_FALSE(fetch("/local").Succeeded());
+  player.patience = std::chrono::milliseconds(20);
+  EXPECT_EQ(fetch("/silent").outcome, HttpResult::Outcome::Aborted);
+  released = true;
+  released.notify_all();
+  server.stop();
+}
+
+TEST(DriverTest, StopsAtTheFirstLineThatFails) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(
+      Drive(ParseScript("# A comment\nrelaunch\nexpect \"No such\"\nfly", "walk.txt"), {}, ""), 1);
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::AllOf(HasSubstr("walk.txt:3: expect No such"), testing::Not(HasSubstr("fly"))));
+}
+
+}  // namespace
+}  // namespace plumtail

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include "drive/player.h"
+#include "engine/layout/layouts.h"
+#include "engine/os/display.h"
+#include "engine/render/fonts.h"
+#include "engine/scene/stage.h"
+
+namespace plumtail {
+namespace {
+
+// 400 cards of five nodes each, all on screen.
+void BuildCrowdedScene() {
+  Layouts::Get().Library().Add("crowd", R"(<layouts>
+    <node name="Crowd" inset="0" flow="grid" columns="20">
+      <card repeat="400" width="32" height="56">
+        <image inset="0" sprite="icons/heart"/>
+        <button inset="0"><text inset="0" text="{i}" wrap="false"/></button>
+        <twinkle/>
+      </card>
+    </node></layouts>)");
+  Instantiate("Crowd");
+}
+
+void FrameOf2000Nodes(benchmark::State& state) {
+  Player player;
+  BuildCrowdedScene();
+  Painter painter;
+  for (auto _ : state) {
+    player.Step();
+    painter.Clear();
+    Stage::Get().Draw(painter);
+  }
+  state.counters["drawn"] = static_cast<double>(painter.Items().size());
+
+  Display::Get().Capture();
+  const int64_t rasterised = Fonts::Get().RasterisedCount();
+  Display::Get().Capture();
+  state.counters["rasterised_again"] =
+      static_cast<double>(Fonts::Get().RasterisedCount() - rasterised);
+}
+BENCHMARK(FrameOf2000Nodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plumtail
