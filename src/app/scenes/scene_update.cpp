@@ -62,7 +62,7 @@ void Scene_Update::OnStart() {
   main.RewardPictureList.reset();
   Save::Delete(kMapZoomKey);
   main.AB_List.clear();
-  PushManager::Instance()->InitPush(Guard([this] { OnCompletePushNotification(); }));
+  PushManager::Instance().InitPush(Guard([this] { OnCompletePushNotification(); }));
 }
 
 void Scene_Update::OnCompletePushNotification() {
