@@ -81,8 +81,10 @@ void NotificationCenter::Load() {
 void NotificationCenter::Store() const {
   auto entries = nlohmann::json::array();
   for (const auto& [id, pending] : pending_) {
-    entries.push_back(
-        {{"id", id}, {"title", pending.title}, {"body", pending.body}, {"due", pending.due.Ticks()}});
+    entries.push_back({{"id", id},
+                       {"title", pending.title},
+                       {"body", pending.body},
+                       {"due", pending.due.Ticks()}});
   }
   try {
     WriteFile(PendingFile(), entries.dump(2));

@@ -1,21 +1,64 @@
 #include "main/game.h"
 
+#include "collection/components.h"
+#include "core/components.h"
+#include "core/hooks.h"
+#include "device/notification_center.h"
+#include "engine/clock.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
+#include "home/components.h"
+#include "net/calls/ajax_time.h"
+#include "net/gateway/components.h"
+#include "social/components.h"
+#include "ui/components.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
 
-void RegisterComponents([[maybe_unused]] Layouts& layouts) {}
+void RegisterComponents(Layouts& layouts) {
+  RegisterCoreComponents(layouts);
+  RegisterUiComponents(layouts);
+  RegisterNetComponents(layouts);
+  RegisterHomeComponents(layouts);
+  RegisterCollectionComponents(layouts);
+  RegisterSocialComponents(layouts);
+}
 
 // The few calls that go up the folder order.
-void ConnectHooks() {}
+void ConnectHooks() {
+  hooks::ask_server_time = Ajax_Time::GetTime;
+  hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
+  hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+}
+
+bool NeedsLocalServer(const Settings& settings) {
+  return settings.is_release
+             ? settings.game_server_release.empty() || settings.resource_server_release.empty()
+             : settings.game_server_test.empty() || settings.resource_server_test.empty();
+}
 
 }  // namespace
 
-Game::Game(EngineOptions options) : engine_(std::move(options)) {
+Game::Game(EngineOptions options) : engine_(WithServer(std::move(options))) {
   RegisterComponents(Layouts::Get());
   ConnectHooks();
+  NotificationCenter::Install();
+}
+
+EngineOptions Game::WithServer(EngineOptions options) {
+  Settings& settings = options.settings;
+  if (!NeedsLocalServer(settings)) return options;
+
+  LocalServer::Options local{settings, options.data_folder};
+  if (options.clock) local.utc_now = [clock = options.clock] { return clock->UtcNow(); };
+  server_.emplace(std::move(local));
+  for (std::string* address : {&settings.game_server_release, &settings.game_server_test,
+                               &settings.resource_server_release, &settings.resource_server_test}) {
+    if (address->empty()) *address = server_->Address();
+  }
+  return options;
 }
 
 void Game::Start() { Stage::Get().LoadScene("Setting"); }

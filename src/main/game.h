@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
+#include "server/local_server.h"
 
 namespace plumtail {
 
@@ -15,6 +18,10 @@ class Game {
   void Start();
 
  private:
+  // Starts the local server if the settings leave an address empty, and fills in its own.
+  EngineOptions WithServer(EngineOptions options);
+
+  std::optional<LocalServer> server_;
   Engine engine_;
 };
 

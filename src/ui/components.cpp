@@ -8,6 +8,7 @@
 #include "ui/effects/layout_helpers.h"
 #include "ui/effects/screen_fit.h"
 #include "ui/interface_manager.h"
+#include "ui/push_manager.h"
 #include "ui/views/layered_picture.h"
 #include "ui/views/pager.h"
 #include "ui/views/typing_text.h"
@@ -16,6 +17,7 @@ namespace plumtail {
 
 void RegisterUiComponents(Layouts& layouts) {
   layouts.Register<Interface_Manager>("Interface_Manager");
+  layouts.Register<PushManager>("PushManager");
 
   layouts.Register<UI_Public_Dialogue>("UI_Public_Dialogue");
   layouts.Register<UI_Public_InputNumber>("UI_Public_InputNumber");

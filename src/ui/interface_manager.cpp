@@ -83,7 +83,8 @@ void Interface_Manager::PushWindowExternal(Window& window) {
 }
 
 bool Interface_Manager::RemoveWindow(const Window& window) {
-  return std::erase_if(stack_, [&](const Ref<Window>& open) { return open && &*open == &window; }) > 0;
+  return std::erase_if(stack_, [&](const Ref<Window>& open) { return open && &*open == &window; }) >
+         0;
 }
 
 Callback<> Interface_Manager::LockBackKey() {

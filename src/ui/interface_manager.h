@@ -64,21 +64,22 @@ class Interface_Manager final : public Component {
   // --- Shared dialogs
 
   void OpenDialogue(const std::string& text, Callback<> done = {});
-  void OpenResultItem(const std::string& text, SpritePtr sprite, bool showRareFx, Callback<> done = {});
+  void OpenResultItem(const std::string& text, SpritePtr sprite, bool showRareFx,
+                      Callback<> done = {});
   void OpenResultItem(const std::string& text, const RoomItemInfo& item, Callback<> done = {});
   void OpenResultItemToast(const std::string& text, const RoomItemInfo& item, Callback<> done = {});
   void OpenConfirm(const std::string& text, Callback<bool> done);
   void OpenConfirm(const std::string& text, const std::string& confirm, Callback<bool> done);
   void OpenConfirm(const std::string& text, const std::string& confirm, const std::string& cancel,
                    Callback<bool> done);
-  void OpenConfirmPrice(const std::string& currency, const std::string& price, const std::string& title,
-                        const std::string& text, Callback<bool> done);
+  void OpenConfirmPrice(const std::string& currency, const std::string& price,
+                        const std::string& title, const std::string& text, Callback<bool> done);
   // Answers with the label of the pressed button, or of the one at `cancelIndex`.
   void OpenSelectButtons(const std::string& text, const std::vector<std::string>& buttons,
                          Callback<std::string> done, int cancelIndex);
   void OpenInputNumber(const std::string& message, int defaultNumber, Callback<int> done);
-  void OpenInputText(const std::string& title, const std::string& message, const std::string& defaultText,
-                     Callback<bool, std::string> done);
+  void OpenInputText(const std::string& title, const std::string& message,
+                     const std::string& defaultText, Callback<bool, std::string> done);
 
   // --- Accounts and options
 
@@ -90,7 +91,8 @@ class Interface_Manager final : public Component {
   // Unstacked.
   void OpenTerms(bool isReadOnly, Callback<> done = {});
   // Locks; unstacked.
-  void OpenNotice(std::vector<std::map<Enums::NoticeData, std::string>> notices, Callback<> done, bool isForce);
+  void OpenNotice(std::vector<std::map<Enums::NoticeData, std::string>> notices, Callback<> done,
+                  bool isForce);
 
   // --- Trips, pictures, the collection and puzzles
 
@@ -102,17 +104,21 @@ class Interface_Manager final : public Component {
   void OpenCollectionPicture();
   void OpenCollectionPictureDetail(const std::string& groupID, const PictureLayers& layers);
   void OpenCollectionPictureExtention();
-  void OpenCollectionPictureExtentionDetail(const std::string& pictureID, const PictureLayers& layers);
+  void OpenCollectionPictureExtentionDetail(const std::string& pictureID,
+                                            const PictureLayers& layers);
   void OpenExtentionPictureConfirm(SpritePtr preview, SpritePtr icon, const std::string& currency,
                                    const std::string& price, const std::string& name,
-                                   const std::string& text1, const std::string& text2, Callback<bool> done);
+                                   const std::string& text1, const std::string& text2,
+                                   Callback<bool> done);
   void OpenExtentionPictureInfo(SpritePtr preview, SpritePtr icon, const std::string& currency,
                                 const std::string& price, const std::string& name,
-                                const std::string& text1, const std::string& text2, Callback<> done);
+                                const std::string& text1, const std::string& text2,
+                                Callback<> done);
   void OpenMailman();
   void OpenAchievements(Callback<> done);
   // These three lock, and are unstacked.
-  void ShowFX_PuzzlePicture(const std::string& pieceID, int rewardItemID, int rewardItemCount, Callback<> done);
+  void ShowFX_PuzzlePicture(const std::string& pieceID, int rewardItemID, int rewardItemCount,
+                            Callback<> done);
   void ShowFX_ExtentionPicture(SpritePtr icon, const std::string& message, Callback<> done);
   void ShowFX_StartTrip(const std::vector<std::string>& itemIDs, Callback<> done);
 
@@ -131,17 +137,21 @@ class Interface_Manager final : public Component {
   void OpenMailBox();
   void OpenMailBoxInfo(Ref<UI_MailBox_Slot> mail, Callback<bool> done);
   // Both lock, and are unstacked.
-  void OpenNovel(const std::string& eventID, bool isAdBanner, bool isReplay, bool isSkip, Callback<> done);
-  void OpenNovel(const std::string& table, const std::string& key, bool isAdBanner, Callback<> done);
+  void OpenNovel(const std::string& eventID, bool isAdBanner, bool isReplay, bool isSkip,
+                 Callback<> done);
+  void OpenNovel(const std::string& table, const std::string& key, bool isAdBanner,
+                 Callback<> done);
 
   // --- Home, rooms and items
 
   void OpenMainMenu(Callback<> done);
   void OpenTownFrameList(Callback<> done);
   void OpenItemInventory(bool isOnlyDecomposite);
-  void OpenItemSelect(const std::string& text, int selectCount, bool isOnlyDecomposite, Callback<int> done);
+  void OpenItemSelect(const std::string& text, int selectCount, bool isOnlyDecomposite,
+                      Callback<int> done);
   // The type is a std::string: a bare literal would choose the overload above.
-  void OpenItemSelect(const std::string& text, int selectCount, const std::string& itemType, Callback<int> done);
+  void OpenItemSelect(const std::string& text, int selectCount, const std::string& itemType,
+                      Callback<int> done);
   void OpenItemInfo(bool isSell, int itemID, Callback<bool> done);
   void OpenItemSell(int itemID, Callback<bool, int, int> done);
   void OpenItemSell(const RoomItemInfo& item, Callback<bool, int> done);
@@ -161,7 +171,8 @@ class Interface_Manager final : public Component {
   void OpenRoomRandomRecipe();
   void OpenCarpenter();
   // Locks.
-  void OpenResultItemCarpenter(const std::string& text, const RoomItemInfo& item, bool isRandom, Callback<> done);
+  void OpenResultItemCarpenter(const std::string& text, const RoomItemInfo& item, bool isRandom,
+                               Callback<> done);
   // Unstacked.
   void ShowFX_CatTalk(Vec2 worldPosition);
 

@@ -1,7 +1,7 @@
 #include "core/main_system.h"
 #include "core/player/room_item.h"
 #include "core/player/tuto_manager.h"
-#include "support/game_test.h"
+#include "support/core_test.h"
 #include "ui/dialogs/ui_public_dialogue.h"
 #include "ui/interface_manager.h"
 
@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class DialogTest : public GameTest {
+class DialogTest : public CoreTest {
  protected:
   void PressBack() {
     player.Wait(0.6);
@@ -49,8 +49,9 @@ TEST_F(DialogTest, AQuestionAnswersYesOnlyByItsYesButton) {
 TEST_F(DialogTest, AnswerButtonsAnswerByLabel) {
   std::vector<std::string> answers;
   const auto open = [&] {
-    Ui().OpenSelectButtons(Text("88"), {Text("89"), Text("90")},
-                           [&](const std::string& label) { answers.push_back(label); }, 1);
+    Ui().OpenSelectButtons(
+        Text("88"), {Text("89"), Text("90")},
+        [&](const std::string& label) { answers.push_back(label); }, 1);
   };
   open();
   Look("select");
@@ -69,7 +70,9 @@ TEST_F(DialogTest, TheNumberPickerShowsFourDigitsAndStaysInRange) {
   open(0);
   player.Tap("Minus10");
   player.Tap("Plus1");
-  EXPECT_EQ(player.TextOf("TextSetMoney0") + player.TextOf("TextSetMoney1") + player.TextOf("TextSetMoney3"), "01");
+  EXPECT_EQ(player.TextOf("TextSetMoney0") + player.TextOf("TextSetMoney1") +
+                player.TextOf("TextSetMoney3"),
+            "01");
   player.Tap("ButtonYes");
   open(9990);
   player.Tap("Plus100");
@@ -119,8 +122,8 @@ TEST_F(DialogTest, FurnitureOffersPlacingOnlyAfterTheRoomTutorial) {
 TEST_F(DialogTest, AnExtentionOfferShowsItsPreview) {
   const MainSystem& game = MainSystem::Instance();
   Instantiate<UI_Public_Dialogue>("SystemUI_ConfirmPrice")
-      ->ShowExtentionPicture(game.SpritePicture("cat_plum_jump"), game.SpriteIcons("gift_box"), "cash",
-                             "5", "Detour", "Take it?", "One more picture", {});
+      ->ShowExtentionPicture(game.SpritePicture("cat_plum_jump"), game.SpriteIcons("gift_box"),
+                             "cash", "5", "Detour", "Take it?", "One more picture", {});
   Look("extention");
   player.Expect("FxObject");
 }

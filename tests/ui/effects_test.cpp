@@ -1,6 +1,6 @@
 #include "drive/screen.h"
 #include "engine/widgets/label.h"
-#include "support/game_test.h"
+#include "support/core_test.h"
 #include "ui/effects/fx_manager.h"
 #include "ui/effects/screen_fit.h"
 #include "ui/views/pager.h"
@@ -11,7 +11,7 @@ namespace plumtail {
 namespace {
 
 using testing::ElementsAre;
-using EffectsTest = GameTest;
+using EffectsTest = CoreTest;
 
 TEST_F(EffectsTest, HeartsFlyFromAFixedPoolAndHideOnArrival) {
   FX_manager::Instance().ShowCash({}, {}, 0);
@@ -38,7 +38,8 @@ TEST_F(EffectsTest, TheDesignIsFittedToOtherScreens) {
   EXPECT_NEAR(CameraAspectComponents::ViewportFor({1920, 1080}).min.x, 0.34, 1e-6);
   EXPECT_FLOAT_EQ(CameraAspectComponents2::OrthographicSizeFor({1000, 2000}), 640);
 
-  const Ref<UIResizer> resizer = Build("<node name='A' inset='0' component='UIResizer'/>")->Find<UIResizer>("A");
+  const Ref<UIResizer> resizer =
+      Build("<node name='A' inset='0' component='UIResizer'/>")->Find<UIResizer>("A");
   EXPECT_EQ(resizer->Owner().Size().y, 1136 - 320);
   resizer->FitTo({1080, 2340});
   EXPECT_EQ(resizer->Owner().Size().y, 1136 - 460);
@@ -75,7 +76,8 @@ TEST_F(EffectsTest, ThePagerTurnsByArrowAndSliderWithinItsPages) {
 }
 
 TEST_F(EffectsTest, TextIsTypedByCharacterAndFinishesOnce) {
-  const Ref<TypingText> typing = Build("<text name='Line' component='TypingText'/>")->Find<TypingText>("Line");
+  const Ref<TypingText> typing =
+      Build("<text name='Line' component='TypingText'/>")->Find<TypingText>("Line");
   int finished = 0;
   typing->Type("<color=#f00>고양이</color>가 잔다", [&] { ++finished; });
   player.Wait(0.05);
@@ -88,12 +90,18 @@ TEST_F(EffectsTest, TextIsTypedByCharacterAndFinishesOnce) {
 
 TEST_F(EffectsTest, EveryKindOfRewardHasANameAndAnIconOrNoLook) {
   using enum RewardTypes;
-  for (const auto& [type, id] : {std::pair(STAR, 0), {HEART, 0}, {POST_ADD, 0}, {CONSUMABLE_ITEM, 9},
-                                 {FURNITURE, 1001}, {WALLPAPER, 2001}, {AREA, 3001}}) {
+  for (const auto& [type, id] : {std::pair(STAR, 0),
+                                 {HEART, 0},
+                                 {POST_ADD, 0},
+                                 {CONSUMABLE_ITEM, 9},
+                                 {FURNITURE, 1001},
+                                 {WALLPAPER, 2001},
+                                 {AREA, 3001}}) {
     const RewardLook look = RewardLook::Of(type, id).value();
     EXPECT_TRUE(look.icon && !look.name.empty()) << static_cast<int>(type);
   }
-  EXPECT_FALSE(RewardLook::Of(FILM, 1) || RewardLook::Of(FURNITURE, 1) || RewardLook::Of(CONSUMABLE_ITEM, 999));
+  EXPECT_FALSE(RewardLook::Of(FILM, 1) || RewardLook::Of(FURNITURE, 1) ||
+               RewardLook::Of(CONSUMABLE_ITEM, 999));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/row.h"
+
 namespace plumtail {
 
 // Draws candidates in proportion to their weights. To draw table rows, use
@@ -22,5 +24,8 @@ class ProbCalc2 {
   std::vector<int32_t> m_probs_tick;  // Running sums.
   int32_t m_probs_total = 0;
 };
+
+// Whether a draw over the rows can pick one.
+bool HasWeight(const Rows& rows, std::string_view weight = "prob");
 
 }  // namespace plumtail

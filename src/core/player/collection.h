@@ -9,6 +9,10 @@
 // How pictures and their cats are named in the collection. The rules are MainSystem's.
 namespace plumtail {
 
+// Values of a picture's "rare".
+inline constexpr std::string_view kRarePicture = "2";
+inline constexpr std::string_view kEventPicture = "5";
+
 // The id by which the server knows a picture: "1001_01_1" is "1001011".
 std::string PictureSaveId(std::string_view picture_id);
 

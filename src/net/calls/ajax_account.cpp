@@ -15,9 +15,9 @@ namespace {
 
 constexpr TextId kNoAnswer{"request_1"};
 constexpr TextId kRequestRefused{"request_2"};
-constexpr TextId kCannotUseName{"fail_create1"};
+constexpr TextId kLinkedElsewhere{"fail_create1"};
 
-constexpr int32_t kNameRefused = 302;
+constexpr int32_t kLinkTaken = 302;
 
 uint64_t ParseTimestamp(std::string_view text) {
   uint64_t timestamp = 0;
@@ -64,10 +64,10 @@ void Ajax_Account::CreateAccount(AcccountLinkBenderType type, std::string nickNa
   const auto fail = [resultHandler](TextId why) {
     Call(resultHandler, false);
     PlaySE("alert");
-    Interface_Manager::Instance()->OpenDialogue(Text(why), {});
+    Ui().OpenDialogue(Text(why), {});
   };
   const auto on_answer = [=](const AccountCreateResponse& answer, const auto&) {
-    if (answer.ResultNumber == kNameRefused) return fail(kCannotUseName);
+    if (answer.ResultNumber == kLinkTaken) return fail(kLinkedElsewhere);
     if (answer.ResultNumber != 0) return fail(kRequestRefused);
     SaveIdentity(answer);
     Call(resultHandler, true);

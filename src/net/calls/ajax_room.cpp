@@ -49,8 +49,10 @@ void Ajax_RoomEdit::MapToInventory(int id, int index, bool flipped, Callback<boo
 }
 
 void Ajax_RoomEdit::InventoryToMap(int id, int index, bool flipped, Callback<bool> resultHandler) {
-  const UserInteriorInstallFurnitureRoomRequest request{
-      .InstallType = RewardTypes::FURNITURE, .RoomIndex = index, .ItemId = id, .IsReverse = flipped};
+  const UserInteriorInstallFurnitureRoomRequest request{.InstallType = RewardTypes::FURNITURE,
+                                                        .RoomIndex = index,
+                                                        .ItemId = id,
+                                                        .IsReverse = flipped};
   SendRoomRequest(request, resultHandler, [=] {
     RoomItemInventory::RemoveItemFromInventory(RoomItemType::ITEM, id, 1);
     RoomItemInventory::AddItemToMap(id, index, flipped);

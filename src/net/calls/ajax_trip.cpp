@@ -121,9 +121,10 @@ void Ajax_Trip::TakePictureHome(int pictureID, std::vector<CatGoodWill> catEncou
 }
 
 void Ajax_Trip::CompleteTrip(int useCash, Callback<bool> resultHandler) {
-  Send(UserTourEndStarUseRequest{
-           .TourId = TicketId(), .Star = State().User.Cash, .UseStar = useCash},
-       resultHandler, [useCash] { State().User.Cash -= useCash; });
+  Send(
+      UserTourEndStarUseRequest{
+          .TourId = TicketId(), .Star = State().User.Cash, .UseStar = useCash},
+      resultHandler, [useCash] { State().User.Cash -= useCash; });
 }
 
 void Ajax_Trip::CompleteTrip(Callback<bool> resultHandler) {
@@ -135,13 +136,14 @@ void Ajax_Trip::CompleteTrip(Callback<bool> resultHandler) {
 }
 
 void Ajax_Trip::UpdatePackageFilm(FilmTypes type, int useHeart, Callback<bool> resultHandler) {
-  Send(UserTourBagFilmUpdateRequest{
-           .FilmType = type, .UseHeart = useHeart, .Heart = State().User.Heart},
-       resultHandler, [=] {
-         State().User.Heart -= useHeart;
-         // The first film is the one that a video pays for.
-         if (type == FilmTypes::FILM_1) ++State().Counts.AdCountFilm;
-       });
+  Send(
+      UserTourBagFilmUpdateRequest{
+          .FilmType = type, .UseHeart = useHeart, .Heart = State().User.Heart},
+      resultHandler, [=] {
+        State().User.Heart -= useHeart;
+        // The first film is the one that a video pays for.
+        if (type == FilmTypes::FILM_1) ++State().Counts.AdCountFilm;
+      });
 }
 
 void Ajax_Trip::UpdatePackageMoney(int setHeart, Callback<bool> resultHandler) {

@@ -19,7 +19,7 @@ constexpr int kTimeoutSeconds = 10;
 
 // The back key presses the only button, so the player cannot be left waiting.
 void OpenFailureDialog(TextId button, Callback<> pressed) {
-  Interface_Manager::Instance()->OpenSelectButtons(
+  Ui().OpenSelectButtons(
       Text(kCannotReachServer), {Text(button)}, [pressed](const std::string&) { Call(pressed); },
       0);
 }
@@ -115,7 +115,7 @@ void HttpManager::Unhandled_ErrorCallBack(const std::string& message,
 }
 
 void HttpManager::Restart() {
-  Interface_Manager::Instance()->ShowLoading(false);
+  Ui().ShowLoading(false);
   MainSystem::Instance().LoadScene("Update");
   Destroy();
 }

@@ -16,7 +16,7 @@ namespace plumtail {
 class HttpManager final : public Component {
  public:
   template <typename Request>
-  using ResponseHandler = Callback<ResponseOf<Request>&, const Request&>;
+  using ResponseHandler = std::type_identity_t<Callback<ResponseOf<Request>&, const Request&>>;
   using ErrorHandler = Callback<ResponseState, const std::string&>;
 
   // Empty between a restart and the scene that brings the next one.

@@ -48,8 +48,8 @@ bool RequesterObject::Start() {
   if (IsWaiting()) return false;
   isSuccess_ = false;
   try {
-    requester_ = std::make_unique<HttpTransfer>(
-        HttpRequest{.url = url_, .body = parammeter_, .headers = {"Content-Type: " + contentType_}});
+    requester_ = std::make_unique<HttpTransfer>(HttpRequest{
+        .url = url_, .body = parammeter_, .headers = {"Content-Type: " + contentType_}});
   } catch (const std::exception& error) {
     End(ResponseState::UnknownException, error.what());
   }

@@ -62,13 +62,14 @@ void StartTrip(Visit& visit, const UserTourStartRequest& request, UserTourStartR
   }
 }
 
-// Pictures come in order. When they are due is left to the client, whose clock may be ahead.
+// When a picture is due is left to the client, whose clock may be ahead. A tutorial that resumes
+// may skip one, which then counts as taken: at login the count is all that says which are.
 template <typename Request>
 UserTour& AdvanceTrip(Player& player, const Request& request) {
   UserTour& trip = RunningTrip(player, request.TourId);
   Require(request.AcquirePictureNumber > trip.AcquiredPictureNowCount, Result::AlreadyTaken);
-  Require(request.AcquirePictureNumber == trip.AcquiredPictureNowCount + 1);
-  ++trip.AcquiredPictureNowCount;
+  Require(request.AcquirePictureNumber <= trip.AcquirePictureTotalCount);
+  trip.AcquiredPictureNowCount = static_cast<int16_t>(request.AcquirePictureNumber);
   trip.IsEnd = trip.AcquiredPictureNowCount == trip.AcquirePictureTotalCount;
   return trip;
 }

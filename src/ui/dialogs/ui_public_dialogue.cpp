@@ -21,34 +21,43 @@ void Interface_Manager::OpenDialogue(const std::string& text, Callback<> done) {
   Push<UI_Public_Dialogue>("SystemUI_Dialogue")->ShowDialogue(text, std::move(done));
 }
 
-void Interface_Manager::OpenResultItem(const std::string& text, SpritePtr sprite, bool showRareFx, Callback<> done) {
-  Push<UI_Public_Dialogue>("SystemUI_ResultItem")->ShowResultItem(text, std::move(sprite), showRareFx, std::move(done));
+void Interface_Manager::OpenResultItem(const std::string& text, SpritePtr sprite, bool showRareFx,
+                                       Callback<> done) {
+  Push<UI_Public_Dialogue>("SystemUI_ResultItem")
+      ->ShowResultItem(text, std::move(sprite), showRareFx, std::move(done));
 }
 
-void Interface_Manager::OpenResultItem(const std::string& text, const RoomItemInfo& item, Callback<> done) {
+void Interface_Manager::OpenResultItem(const std::string& text, const RoomItemInfo& item,
+                                       Callback<> done) {
   Push<UI_Public_Dialogue>("SystemUI_ResultItem")->ShowResultItem(text, item, std::move(done));
 }
 
-void Interface_Manager::OpenResultItemToast(const std::string& text, const RoomItemInfo& item, Callback<> done) {
-  Push<UI_Public_Dialogue>("SystemUI_ResultItemToast")->ShowResultItemToast(text, item, std::move(done));
+void Interface_Manager::OpenResultItemToast(const std::string& text, const RoomItemInfo& item,
+                                            Callback<> done) {
+  Push<UI_Public_Dialogue>("SystemUI_ResultItemToast")
+      ->ShowResultItemToast(text, item, std::move(done));
 }
 
 void Interface_Manager::OpenConfirm(const std::string& text, Callback<bool> done) {
   Push<UI_Public_Dialogue>("SystemUI_Confirm")->ShowConfirm(text, std::move(done));
 }
 
-void Interface_Manager::OpenConfirm(const std::string& text, const std::string& confirm, Callback<bool> done) {
+void Interface_Manager::OpenConfirm(const std::string& text, const std::string& confirm,
+                                    Callback<bool> done) {
   OpenConfirm(text, confirm, Text(kCancel), std::move(done));
 }
 
 void Interface_Manager::OpenConfirm(const std::string& text, const std::string& confirm,
                                     const std::string& cancel, Callback<bool> done) {
-  Push<UI_Public_Dialogue>("SystemUI_ConfirmTextButton")->ShowConfirm(text, confirm, cancel, std::move(done));
+  Push<UI_Public_Dialogue>("SystemUI_ConfirmTextButton")
+      ->ShowConfirm(text, confirm, cancel, std::move(done));
 }
 
 void Interface_Manager::OpenConfirmPrice(const std::string& currency, const std::string& price,
-                                         const std::string& title, const std::string& text, Callback<bool> done) {
-  Push<UI_Public_Dialogue>("SystemUI_ConfirmPrice")->ShowPriceConfirm(currency, price, title, text, std::move(done));
+                                         const std::string& title, const std::string& text,
+                                         Callback<bool> done) {
+  Push<UI_Public_Dialogue>("SystemUI_ConfirmPrice")
+      ->ShowPriceConfirm(currency, price, title, text, std::move(done));
 }
 
 void UI_Public_Dialogue::Configure(const LayoutElement& element) {
@@ -87,15 +96,17 @@ void UI_Public_Dialogue::ShowConfirm(const std::string& text, const std::string&
 }
 
 void UI_Public_Dialogue::ShowPriceConfirm(const std::string& currency, const std::string& price,
-                                          const std::string& title, const std::string& text, Callback<bool> done) {
+                                          const std::string& title, const std::string& text,
+                                          Callback<bool> done) {
   SetText("TextTitle", title);
   SetPrice(currency, price);
   ShowConfirm(text, std::move(done));
 }
 
-void UI_Public_Dialogue::ShowExtentionPicture(SpritePtr preview, SpritePtr icon, const std::string& currency,
-                                              const std::string& price, const std::string& title,
-                                              const std::string& text1, const std::string& text2, Callback<bool> done) {
+void UI_Public_Dialogue::ShowExtentionPicture(SpritePtr preview, SpritePtr icon,
+                                              const std::string& currency, const std::string& price,
+                                              const std::string& title, const std::string& text1,
+                                              const std::string& text2, Callback<bool> done) {
   Find("Extention")->SetActive(true);
   Find<Image>("previewImage")->SetSprite(std::move(preview));
   Find<Image>("ImageSprite")->SetSprite(std::move(icon));
@@ -104,23 +115,27 @@ void UI_Public_Dialogue::ShowExtentionPicture(SpritePtr preview, SpritePtr icon,
   ResultItem(true);
 }
 
-void UI_Public_Dialogue::ShowResultItem(const std::string& text, SpritePtr sprite, bool showRareFx, Callback<> done) {
+void UI_Public_Dialogue::ShowResultItem(const std::string& text, SpritePtr sprite, bool showRareFx,
+                                        Callback<> done) {
   Find("buttonPanel2")->SetActive(false);
   ShowItem(text, std::move(sprite), showRareFx, std::move(done));
 }
 
-void UI_Public_Dialogue::ShowResultItem(const std::string& text, const RoomItemInfo& item, Callback<> done) {
+void UI_Public_Dialogue::ShowResultItem(const std::string& text, const RoomItemInfo& item,
+                                        Callback<> done) {
   const bool can_install = item.isInstall && Tuto_Manager::Instance().isCompleteTutorialForMyRoom;
   Find(can_install ? "buttonPanel1" : "buttonPanel2")->SetActive(false);
   ShowResultItemToast(text, item, std::move(done));
 }
 
-void UI_Public_Dialogue::ShowResultItemToast(const std::string& text, const RoomItemInfo& item, Callback<> done) {
+void UI_Public_Dialogue::ShowResultItemToast(const std::string& text, const RoomItemInfo& item,
+                                             Callback<> done) {
   resultRoomItemInfo_ = item;
   ShowItem(text, MainSystem::Instance().RoomIcon(item.IconName), item.IsRare, std::move(done));
 }
 
-void UI_Public_Dialogue::ShowItem(const std::string& text, SpritePtr sprite, bool showRareFx, Callback<> done) {
+void UI_Public_Dialogue::ShowItem(const std::string& text, SpritePtr sprite, bool showRareFx,
+                                  Callback<> done) {
   ResultHandler_ = std::move(done);
   Find<Image>("ImageSprite")->SetSprite(std::move(sprite));
   SetText("TextDialogue", text);

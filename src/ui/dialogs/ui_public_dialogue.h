@@ -16,11 +16,12 @@ class UI_Public_Dialogue final : public Window {
   void ShowConfirm(const std::string& text, Callback<bool> done);
   void ShowConfirm(const std::string& text, const std::string& confirm, const std::string& cancel,
                    Callback<bool> done);
-  void ShowPriceConfirm(const std::string& currency, const std::string& price, const std::string& title,
-                        const std::string& text, Callback<bool> done);
+  void ShowPriceConfirm(const std::string& currency, const std::string& price,
+                        const std::string& title, const std::string& text, Callback<bool> done);
   void ShowExtentionPicture(SpritePtr preview, SpritePtr icon, const std::string& currency,
                             const std::string& price, const std::string& title,
-                            const std::string& text1, const std::string& text2, Callback<bool> done);
+                            const std::string& text1, const std::string& text2,
+                            Callback<bool> done);
   void ShowResultItem(const std::string& text, SpritePtr sprite, bool showRareFx, Callback<> done);
   void ShowResultItem(const std::string& text, const RoomItemInfo& item, Callback<> done);
   void ShowResultItemToast(const std::string& text, const RoomItemInfo& item, Callback<> done);

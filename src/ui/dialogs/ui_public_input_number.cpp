@@ -17,19 +17,23 @@ constexpr size_t kDigits = 4;
 
 }  // namespace
 
-void Interface_Manager::OpenInputNumber(const std::string& message, int defaultNumber, Callback<int> done) {
-  Push<UI_Public_InputNumber>("SystemUI_InputCount")->ShowInputNumber(message, defaultNumber, std::move(done));
+void Interface_Manager::OpenInputNumber(const std::string& message, int defaultNumber,
+                                        Callback<int> done) {
+  Push<UI_Public_InputNumber>("SystemUI_InputCount")
+      ->ShowInputNumber(message, defaultNumber, std::move(done));
 }
 
 void UI_Public_InputNumber::OnCreate() {
-  Handle("OnChange_WalletNumber", [this](const std::string& step) { OnChange_WalletNumber(ParseInt(step)); });
+  Handle("OnChange_WalletNumber",
+         [this](const std::string& step) { OnChange_WalletNumber(ParseInt(step)); });
   OnTap(*this, "ButtonReset", [this] { OnClick_ResetWalletNumber(); });
   OnTap(*this, "ButtonYes", [this] { OnClick_Confirm(1); });
   OnTap(*this, "ButtonNo", [this] { OnClick_Confirm(0); });
   OnTap(*this, "ButtonClose", [this] { OnClick_Confirm(0); });
 }
 
-void UI_Public_InputNumber::ShowInputNumber(const std::string& message, int defaultNumber, Callback<int> done) {
+void UI_Public_InputNumber::ShowInputNumber(const std::string& message, int defaultNumber,
+                                            Callback<int> done) {
   Find<Label>("textMessage")->SetText(message);
   ConfirmResultHandler_ = std::move(done);
   prevNumber_ = defaultNumber;
@@ -56,7 +60,8 @@ void UI_Public_InputNumber::ShowDigits() {
   const std::string digits = Format("{0:D3}", setNumber_);
   const size_t blanks = kDigits - digits.size();
   for (size_t i = 0; i < kDigits; ++i) {
-    Find<Label>(Format("TextSetMoney{0}", i))->SetText(i < blanks ? "" : digits.substr(i - blanks, 1));
+    Find<Label>(Format("TextSetMoney{0}", i))
+        ->SetText(i < blanks ? "" : digits.substr(i - blanks, 1));
   }
 }
 

@@ -9,8 +9,10 @@
 namespace plumtail {
 
 void Interface_Manager::OpenInputText(const std::string& title, const std::string& message,
-                                      const std::string& defaultText, Callback<bool, std::string> done) {
-  Push<UI_Public_InputText>("SystemUI_InputText")->ShowInputText(title, message, defaultText, std::move(done));
+                                      const std::string& defaultText,
+                                      Callback<bool, std::string> done) {
+  Push<UI_Public_InputText>("SystemUI_InputText")
+      ->ShowInputText(title, message, defaultText, std::move(done));
 }
 
 void UI_Public_InputText::OnCreate() {
@@ -21,7 +23,8 @@ void UI_Public_InputText::OnCreate() {
 }
 
 void UI_Public_InputText::ShowInputText(const std::string& title, const std::string& message,
-                                        const std::string& defaultText, Callback<bool, std::string> done) {
+                                        const std::string& defaultText,
+                                        Callback<bool, std::string> done) {
   Find<Label>("textSubtitle")->SetText(title);
   Find<Label>("textMessage")->SetText(message);
   inputTextBox_->SetPlaceholder(defaultText);

@@ -12,8 +12,8 @@ class TextInput;
 class UI_Public_InputText final : public Window {
  public:
   // `defaultText` is only a hint, shown while the field is empty.
-  void ShowInputText(const std::string& title, const std::string& message, const std::string& defaultText,
-                     Callback<bool, std::string> done);
+  void ShowInputText(const std::string& title, const std::string& message,
+                     const std::string& defaultText, Callback<bool, std::string> done);
 
   void OnClick_Confirm();
   void DestoryUI() override;

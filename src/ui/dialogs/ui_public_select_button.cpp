@@ -7,9 +7,11 @@
 
 namespace plumtail {
 
-void Interface_Manager::OpenSelectButtons(const std::string& text, const std::vector<std::string>& buttons,
+void Interface_Manager::OpenSelectButtons(const std::string& text,
+                                          const std::vector<std::string>& buttons,
                                           Callback<std::string> done, int cancelIndex) {
-  Push<UI_Public_SelectButton>("SystemUI_SelectButtons")->ShowDialogue(text, buttons, std::move(done), {}, cancelIndex);
+  Push<UI_Public_SelectButton>("SystemUI_SelectButtons")
+      ->ShowDialogue(text, buttons, std::move(done), {}, cancelIndex);
 }
 
 void UI_Public_SelectButton::OnCreate() {
@@ -20,8 +22,10 @@ void UI_Public_SelectButton::OnCreate() {
   }
 }
 
-void UI_Public_SelectButton::ShowDialogue(const std::string& text, const std::vector<std::string>& buttonTexts,
-                                          Callback<std::string> done, Callback<> secondHandler, int cancelIndex) {
+void UI_Public_SelectButton::ShowDialogue(const std::string& text,
+                                          const std::vector<std::string>& buttonTexts,
+                                          Callback<std::string> done, Callback<> secondHandler,
+                                          int cancelIndex) {
   ConfirmResultHandler_ = std::move(done);
   resultHandlerInterfaceManager_ = std::move(secondHandler);
   cancelIndex_ = cancelIndex;

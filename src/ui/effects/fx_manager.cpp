@@ -27,9 +27,9 @@ void FX_manager::Fly(Pool& pool, Vec2 start, Vec2 target, int count) {
     effect->SetActive(true);
     effect->SetWorldPosition(count == 1 ? start : start + scatter);
     MoveToWorld(*effect, target,
-                {.seconds = RandomFloat(0.8f, 1.2f),
-                 .ease = Ease::InOutQuart,
-                 .done = [effect] { effect->SetActive(false); }});
+                {.seconds = RandomFloat(0.8f, 1.2f), .ease = Ease::InOutQuart, .done = [effect] {
+                   effect->SetActive(false);
+                 }});
   }
 }
 

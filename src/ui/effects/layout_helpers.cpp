@@ -50,9 +50,8 @@ void UIPlaySound::OnPlaySound2() { PlaySE(soundName2_); }
 void UISendMessage::Configure(const LayoutElement& element) {
   for (const std::string number : {"", "2", "3"}) {
     Handle("SendMessageOnComplete" + number,
-           [this, target = element.Text("target" + number), method = element.Text("call" + number)] {
-             Forward(target, method);
-           });
+           [this, target = element.Text("target" + number),
+            method = element.Text("call" + number)] { Forward(target, method); });
   }
 }
 

@@ -8,7 +8,9 @@ namespace plumtail {
 std::optional<RewardLook> RewardLook::Of(RewardTypes type, int id) {
   const MainSystem& game = MainSystem::Instance();
   // These have a text and an icon of the same name.
-  const auto plain = [&](std::string_view word) { return RewardLook{Text(word), game.SpriteIcons(word)}; };
+  const auto plain = [&](std::string_view word) {
+    return RewardLook{Text(word), game.SpriteIcons(word)};
+  };
   if (type == RewardTypes::STAR) return plain("cash");
   if (type == RewardTypes::HEART) return plain("heart");
   if (type == RewardTypes::POST_ADD) return plain("post_add");

@@ -1,0 +1,106 @@
+#include "core/condition_manager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/data/lookups.h"
+#include "core/extensions/string_extensions.h"
+#include "core/main_system.h"
+#include "core/player/room_item_inventory.h"
+#include "engine/chance.h"
+
+namespace plumtail::ConditionManager {
+namespace {
+
+bool RollPercent(std::string_view percent) {
+  return RandomInt(0, 10000) < RoundToInt(ToSingle(percent) * 100);
+}
+
+// How far the player has come, for the types that only compare a count with their value.
+std::optional<int32_t> Progress(std::string_view type) {
+  const MainSystem& main = MainSystem::Instance();
+  if (type == "collection_count") {
+    return main.GetCollectionOpenCount() + main.GetCollectionOpenCountForExtention();
+  }
+  if (type == "collection_master") return main.GetCollectionMasterCount();
+  if (type == "picture_count") return main.User.PictureTotalCount;
+  if (type == "find_cat_count") return main.Counts.HideAndSeekCount();
+  if (type == "randombox_count") return main.Counts.LesserRandomBoxCount();
+  if (type == "ad_flim_count") return main.Counts.AdCountFilm;
+  if (type == "ad_tour_count") return main.Counts.AdCountTourEnd;
+  if (type == "ad_randombox_count") return main.Counts.AdCountLesserRandomBox;
+  if (type == "room_score") return RoomItemInventory::GetMapScore();
+  return std::nullopt;
+}
+
+bool Holds(std::string_view type, std::string_view id, std::string_view value) {
+  const MainSystem& main = MainSystem::Instance();
+  if (type == "-") return true;
+  if (type == "cat") return main.GetCatEncount(ToInt(id)) >= ToInt(value);
+  if (type == "cat_random") return main.GetCatEncount(ToInt(id)) >= 1 && RollPercent(value);
+  if (type == "random") return RollPercent(value);
+  if (type == "collection_reward") return main.GetCollectionReward(ToInt(id));
+  if (type == "event") return main.EventInven.IsEnable(ToInt(id));
+  if (type == "collection_picture") {
+    return main.CheckCollectionPicture(Enums::CollectionType::Picture, id);
+  }
+  if (type == "collection_group") return main.CheckCollectionPictureGroupID(id);
+  if (type == "collection_group_master") return main.PictureCollectionMasterGroupID(id);
+  if (type == "item") return main.ItemCount(ToInt(id)) >= ToInt(value);
+  const auto progress = Progress(type);
+  return progress && *progress >= ToInt(value);
+}
+
+}  // namespace
+
+bool CheckCondition(std::string_view type, std::string_view id, std::string_view value) {
+  return std::ranges::any_of(Split(id, ','),
+                             [&](const std::string& one) { return Holds(type, one, value); });
+}
+
+bool CheckCondition(const Row& row) {
+  try {
+    return CheckCondition(row["condition_type"], ToReplaceNoneSpace(row["condition_id"]),
+                          row["condition_value"]);
+  } catch (const FormatError& error) {
+    row.Fail("condition_type", error.what());
+  }
+}
+
+std::string StringCondition(std::string_view type, std::string_view id, std::string_view value) {
+  if (type == "-") return Text("condition_none");
+  if (type == "cat") {
+    return Text("condition_cat", Db().DB_CatByID[id]["name"],
+                MainSystem::Instance().GetCatEncount(ToInt(id)), value);
+  }
+  if (type == "event") {
+    const Row& event = Db().DB_EventByID[id];
+    return Text("condition_event", Db().DB_CatByID[event["cat_id"]]["name"], event["name"]);
+  }
+  if (type == "collection_reward") {
+    return Text("condition_collection_reward", Db().DB_CollectionRewardByID[id]["name"]);
+  }
+  if (type == "collection_picture" || type == "collection_group") {
+    return Text("condition_collection_picture");
+  }
+  if (type == "collection_group_master") return Text("condition_collection_picture_master");
+  if (const auto progress = Progress(type)) {
+    return Text("condition_" + std::string(type), value, *progress);
+  }
+  return "Condition String is null";
+}
+
+std::string StringCondition(const Row& row) {
+  return StringCondition(row["condition_type"], ToReplaceNoneSpace(row["condition_id"]),
+                         row["condition_value"]);
+}
+
+bool IsHaveAchievements() {
+  return std::ranges::any_of(Db().DB_CollectionRewardByIndex, [](const Row& reward) {
+    return !MainSystem::Instance().GetCollectionReward(reward.Int("id")) && CheckCondition(reward);
+  });
+}
+
+}  // namespace plumtail::ConditionManager

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/calls/ajax_account.h"
+#include "net/calls/ajax_collection_item.h"
+#include "net/calls/ajax_combine_items.h"
+#include "net/calls/ajax_daily_reward.h"
+#include "net/calls/ajax_mail.h"
+#include "net/calls/ajax_puzzle.h"
+#include "net/calls/ajax_room.h"
+#include "net/calls/ajax_sns_content.h"
+#include "net/calls/ajax_store.h"
+#include "net/calls/ajax_time.h"
+#include "net/calls/ajax_trip.h"
+#include "net/calls/ajax_update_game_data.h"
+#include "net/calls/ajax_user_data.h"

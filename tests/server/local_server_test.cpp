@@ -1,0 +1,213 @@
+#include <csignal>
+#include <thread>
+
+#include "base/text.h"
+#include "base/xml.h"
+#include "drive/accounts.h"
+#include "drive/player.h"
+#include "support/server_test.h"
+
+namespace plumtail {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const UserItemWithTypeAcquireRequest kOneHeart{.RewardItemList = {{RewardTypes::HEART, 0, 1}}};
+
+class LocalServerTest : public ServerTest {
+ protected:
+  HttpResult Get(const std::string& path) { return Fetch({local_server.Address() + path}); }
+  int StatusOf(const std::string& path, std::string body, std::vector<std::string> headers = {}) {
+    return Fetch({local_server.Address() + path, std::move(body), std::move(headers)}).status;
+  }
+  int32_t Hearts() { return Send<UserHaveMoneyRequest>().Heart; }
+
+  template <typename Request>
+  void ExpectGuardedAndAnswered() {
+    if constexpr (UserRequestPacket<Request>) {
+      ServerClient thief = Stranger();
+      thief.identity = {client.identity.UserKey, std::string(client.identity.UUID.size(), '0')};
+      EXPECT_EQ(thief.Try<Request>().ResultNumber, 101) << Request::PageName;
+    }
+    client.Try<Request>();
+    if (std::is_same_v<Request, AccountDeleteRequest>) client.CreateAccount("Again");
+  }
+};
+
+TEST_F(LocalServerTest, AnswersEveryPageAndChecksTheSecretOnEachUserPage) {
+  [&]<typename... Requests>(TypeList<Requests...>) {
+    (ExpectGuardedAndAnswered<Requests>(), ...);
+  }(AllRequests());
+}
+
+TEST_F(LocalServerTest, ASecondAccountNeitherSeesNorChangesTheFirst) {
+  const UserPostRegistRequestV2 post{.PostId = "20190101000000100", .PictureId = "1000001"};
+  Send(post);
+  const MailBox mail = Send<UserMailBoxRequest>().MailBoxList.back();
+  ServerClient other = Stranger();
+  other.CreateAccount("Ash");
+  EXPECT_THAT(LoginLoads{other}.feed.UserPostList, IsEmpty());
+  EXPECT_NE(other.Try<UserPostDeleteRequest>({.PostId = post.PostId}).ResultNumber, 0);
+  EXPECT_NE(other.Try<UserMailBoxAcquireRequest>({.MailBox = mail}).ResultNumber, 0);
+  other.Send(post);
+  other.Send<UserPostHeartAcquireRequest>({.HeartAcquireCount = 5, .PostId = post.PostId});
+  other.Send<AccountDeleteRequest>();
+  other.identity.UserKey = client.identity.UserKey;
+  EXPECT_EQ(other.Try<LoginRequest>().ResultNumber, 101);
+
+  const LoginLoads state = Load();
+  EXPECT_EQ(state.feed.UserPostList.at(0).HeartAcuqireCount, 0);
+  EXPECT_EQ(state.login.Heart, 100);
+}
+
+TEST_F(LocalServerTest, OnlyTheSameFrameStraightAfterAndSoonIsARetry) {
+  const auto post = [&](const std::string& frame) {
+    EXPECT_EQ(client.Post<UserItemWithTypeAcquireRequest>(frame).ResultNumber, 0);
+  };
+  const std::string frame = client.Frame(kOneHeart);
+  post(frame);
+  Skip(40);
+  ServerClient thief = Stranger();
+  thief.identity.UserKey = client.identity.UserKey;
+  thief.Try<LoginRequest>();
+  post(frame);
+  post(frame);
+  EXPECT_EQ(Hearts(), 101);
+
+  post(frame);  // Another request came between.
+  Skip(41);
+  post(frame);
+  Send(kOneHeart);  // Another key byte.
+  EXPECT_EQ(Hearts(), 104);
+
+  const std::string deletion = client.Frame(AccountDeleteRequest());
+  client.Post<AccountDeleteRequest>(deletion);
+  EXPECT_EQ(client.Post<AccountDeleteRequest>(deletion).ResultNumber, 0);
+}
+
+TEST_F(LocalServerTest, ACreationIsReplayedUntilLoginOrFor40Seconds) {
+  const std::string frame = client.Frame(AccountCreateRequest{.NickName = "Ash"});
+  const auto create = [&] { return client.Post<AccountCreateRequest>(frame); };
+  const AccountCreateResponse first = create();
+  EXPECT_EQ(create().UUID, first.UUID);
+  client.identity = {first.UserKey, first.UUID};
+  Send<LoginRequest>();
+  const AccountCreateResponse second = create();
+  EXPECT_NE(second.UUID, first.UUID);
+  Skip(41);
+  EXPECT_NE(create().UUID, second.UUID);
+}
+
+TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {
+  const std::string frame = client.Frame(LoginRequest());
+  const std::string huge((1 << 20) + 4, 'A');
+  EXPECT_EQ(StatusOf("/Nothing.aspx", frame), 404);
+  EXPECT_EQ(StatusOf("/Login.aspx", ""), 400);
+  EXPECT_EQ(StatusOf("/Login.aspx", "not a frame!"), 400);
+  EXPECT_EQ(StatusOf("/Login.aspx", frame.substr(0, 32)), 400);
+  EXPECT_EQ(StatusOf("/Login.aspx", frame, {"Content-Type: multipart/form-data; boundary=x"}), 400);
+  EXPECT_EQ(StatusOf("/Login.aspx", huge), 413);
+  EXPECT_NE(
+      StatusOf("/Login.aspx", frame + std::string(2 << 20, ' '), {"Transfer-Encoding: chunked"}),
+      200);
+  EXPECT_EQ(StatusOf("/Login.aspx", frame + std::string(100'000, ' ')), 200);
+  for (const char* path : {"/%2e%2e/rules.xml", "/Notice/..%2f..%2frules.xml", "//etc/passwd",
+                           "/config.cfg%00.png", "/Notice", "/"}) {
+    EXPECT_EQ(Get(path).status, 404) << path;
+  }
+}
+
+TEST_F(LocalServerTest, ServesEveryFileThatItsListsName) {
+  const XmlFile bundles(Get("/Android/current/update.cfg?key=7").body, "update.cfg");
+  ASSERT_TRUE(bundles.Root().child("file"));
+  for (const pugi::xml_node file : bundles.Root().children("file")) {
+    const std::string name = file.attribute("name").value();
+    EXPECT_EQ(EncodeHex(Md5(Get("/Android/current/" + name).body)),
+              file.attribute("version").value());
+  }
+
+  std::vector<std::string> images;
+  const XmlFile notices(Get("/Notice/notice.cfg").body, "notice.cfg");
+  for (const pugi::xml_node notice : notices.Root().children("notice")) {
+    images.push_back(local_server.Address() + "/Notice/" +
+                     notice.attribute("notice_image").value());
+  }
+  for (const std::string& word : Split(Get("/ads/?p=android&f=json").body, '"')) {
+    if (word.ends_with(".png")) images.push_back(word);
+  }
+  EXPECT_GE(images.size(), 6u);
+  for (const std::string& image : images) {
+    EXPECT_TRUE(Fetch({image}).body.starts_with("\x89PNG")) << image;
+  }
+}
+
+TEST_F(LocalServerTest, ATakenPortOrADamagedDatabaseIsASetupError) {
+  const int port = std::stoi(Split(local_server.Address(), ':').back());
+  EXPECT_THROW(LocalServer({settings, folder / "second", port}), SetupError);
+  WriteFile(folder / "damaged/server.db", std::string(4096, 'x'));
+  EXPECT_THROW(LocalServer({settings, folder / "damaged"}), SetupError);
+}
+
+TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
+  const TemporaryFolder folder;
+  const Settings settings = Settings::Load();
+  const Path program = InstallFolder() / "../bin/plumtail-server";
+  // The shell says its own id, and then becomes the server.
+  FILE* output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(),
+                                   folder.Location().string())
+                           .c_str(),
+                       "r");
+  int process = 0;
+  char address[64] = {};
+  ASSERT_EQ(std::fscanf(output, "%d Serving at %63s", &process, address), 2);
+  std::unique_ptr<int, void (*)(int*)> running(&process, [](int* id) { kill(*id, SIGKILL); });
+
+  ServerClient before(settings, address);
+  before.CreateAccount("Plum");
+  int answered = 0;
+  std::jthread killer;
+  EXPECT_THROW(
+      for (;;) {
+        before.Send(kOneHeart);
+        if (++answered == 50) killer = std::jthread([&] { running.reset(); });
+      },
+      std::runtime_error);
+  ASSERT_TRUE(killer.joinable());
+  pclose(output);
+
+  const LocalServer reopened({settings, folder.Location()});
+  ServerClient after(settings, reopened.Address());
+  after.identity = before.identity;
+  // The last request may have been booked with its answer still unsent.
+  EXPECT_THAT(after.Send<LoginRequest>().Heart - 100 - answered, testing::AnyOf(0, 1));
+}
+
+TEST(GamesOwnServer, SharesTheDrivenClockAndPreparesAccounts) {
+  Player player;
+  const Settings& settings = Engine::Get().GetSettings();
+  ServerClient client(settings, settings.game_server_release);
+  player.Skip(3600);
+  EXPECT_EQ(client.Send<ServerTimeRequest>().ServerTime, player.UtcNow().AddHours(9));
+
+  for (const auto& [name, posts] : {std::pair("roomless", 4), {"settled", 4}, {"collector", 200}}) {
+    client.identity = PrepareAccount(name, settings);
+    LoginLoads state{client};
+    EXPECT_TRUE(state.rewards.GetUserCollectionList().IsEnable(1008));
+    EXPECT_EQ(state.rewards.GetUserCollectionList().IsEnable(1009),
+              name != std::string("roomless"));
+    EXPECT_TRUE(state.trips.UserTourList.back().IsEnd);
+    EXPECT_THAT(state.feed.UserPostList, SizeIs(posts));
+    EXPECT_EQ(state.login.PictureAcquireTotalCount, posts);
+    EXPECT_GT(state.login.PostMaxCount, posts);
+  }
+  EXPECT_THROW(PrepareAccount("nobody", settings), std::invalid_argument);
+}
+
+TEST(GamesOwnServer, IsNotStartedWhenAnAddressIsGiven) {
+  const Player player({.game_server = "http://127.0.0.1:1"});
+  EXPECT_FALSE(std::filesystem::exists(Engine::Get().DataFolder() / "server.db"));
+}
+
+}  // namespace
+}  // namespace plumtail
