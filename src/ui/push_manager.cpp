@@ -69,7 +69,8 @@ void PushManager::DeleteLocalPush(const std::string& pushID) {
 void PushManager::PushEnable(Enums::FCM time, bool set) {
   const bool is_day = time == Enums::FCM::day;
   Log(LogLevel::Info, Format("PushEnable : {0}, {1}", is_day ? "day" : "night", set));
-  Save::SaveBool(is_day ? "FCM_Day" : "FCM_Night", set);
+  if (is_day) Save::SaveBool("FCM_Day", set);
+  if (time == Enums::FCM::night) Save::SaveBool("FCM_Night", set);
 }
 
 void PushManager::OnTokenReceived(std::string token) {

@@ -26,15 +26,10 @@ std::vector<int> Opened(const LinearDataStorageWithEnable& set) {
 
 }  // namespace
 
-NetTest::NetTest() {
-  state.SetLang("English");
-  Db().PreLoadBrimDatabase();
-  Interface_Manager::Instance();
-  CreateNode("HttpManager")->Add<HttpManager>();
-}
+NetTest::NetTest() { CreateNode("HttpManager")->Add<HttpManager>(); }
 
 void NetTest::Connect(const std::string& address) {
-  state.GameServerURL = address;
+  main.GameServerURL = address;
   HttpManager::Instance()->Initialize(3);
 }
 
@@ -50,20 +45,19 @@ std::string NetTest::Snapshot() const {
   const auto line = [&](std::string_view label, const auto&... values) {
     text += fmt::format("{}: {}\n", label, std::tuple(values...));
   };
-  const UserData& user = state.User;
+  const UserData& user = main.User;
   line("user", user.NickName, user.Heart, user.Cash, user.SNSCount, user.SumMoney);
   line("puzzle", user.PuzzleCooltime.Ticks(), user.MailmanHideTime.Ticks());
-  line("pass", state.isFixedPrice, state.FixedPriceIAPID);
+  line("pass", main.isFixedPrice, main.FixedPriceIAPID);
 
-  const CountValue& counts = state.Counts;
+  const CountValue& counts = main.Counts;
   line("finds", counts.HideAndSeekCountMyCat, counts.HideAndSeekCountFriendCat,
-       state.HideAndSeekData.MyCatCooltime.Ticks(),
-       state.HideAndSeekData.FriendCatCooltime.Ticks());
+       main.HideAndSeekData.MyCatCooltime.Ticks(), main.HideAndSeekData.FriendCatCooltime.Ticks());
   line("counts", counts.LesserRandomBoxBuyCount, counts.AdCountFilm, counts.AdCountLesserRandomBox,
        counts.AdCountTourEnd, counts.TapjoyADPlayCount, user.TripCompleteADCount);
 
-  line("items", Held(state.ItemInven));
-  line("opened", Opened(state.EventInven), Opened(state.CollectionRewardList));
+  line("items", Held(main.ItemInven));
+  line("opened", Opened(main.EventInven), Opened(main.CollectionRewardList));
   line("storage", Held(Room::OnInventoryItem()), Held(Room::OnInventoryWall()),
        Held(Room::OnInventoryFloor()));
   line("room", Room::WallLeft, Room::WallRight, Room::Floor, Room::GetMapScore());
@@ -71,13 +65,13 @@ std::string NetTest::Snapshot() const {
     line("piece", piece.Id, piece.Index, piece.Flipped);
   }
 
-  line("feed", state.ContentListData, state.LastPostIDX);
-  for (const auto& [id, post] : state.ContentListDataInfo) {
+  line("feed", main.ContentListData, main.LastPostIDX);
+  for (const auto& [id, post] : main.ContentListDataInfo) {
     line(id, post.idx, post.PostNo, post.PictureID, post.ReplyList.isNew, post.ReplyList.replyList,
          post.LayerInfo.size());
   }
-  const ResultTravelingData& trip = state.TravelingData;
-  line("trip", trip.TripIdx, trip.TripID, trip.TakePictureCount, state.TripPackage.Heart,
+  const ResultTravelingData& trip = main.TravelingData;
+  line("trip", trip.TripIdx, trip.TripID, trip.TakePictureCount, main.TripPackage.Heart,
        trip.SendPictureID, trip.RemovePictureItems,
        std::vector<int>(trip.TakePictureState.begin(), trip.TakePictureState.end()));
   return text;
@@ -105,7 +99,7 @@ void ScriptedNetTest::ExpectDialog(std::string_view button) {
 }
 
 void ScriptedNetTest::ExpectRestart() {
-  player.Until([&] { return state.NowSceneName == "Update"; }, "the restart", 1);
+  player.Until([&] { return main.NowSceneName == "Update"; }, "the restart", 1);
   EXPECT_FALSE(HttpManager::Instance());
   EXPECT_FALSE(Ui().isShowLoading());
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/data/lookups.h"
-#include "core/main_system.h"
 #include "net/gateway/http_manager.h"
-#include "support/play_test.h"
+#include "support/core_test.h"
 #include "support/scripted_server.h"
 
 namespace plumtail {
 
 // A game with its tables, its dialogs and a gateway.
-class NetTest : public PlayTest {
+class NetTest : public CoreTest {
  protected:
   static constexpr char kFailureDialog[] = "SystemUI_SelectButtons";
   static constexpr char kFailureButton[] = "SystemUI_SelectButtons/Button0";
@@ -27,7 +25,6 @@ class NetTest : public PlayTest {
   // The values of the state that the server keeps too, as text to compare.
   std::string Snapshot() const;
 
-  MainSystem& state = MainSystem::Instance();
   std::vector<bool> outcomes;
 };
 

@@ -28,13 +28,14 @@ template <typename Request>
 void ReportPayment(const Request& request, AnswerLog log, Callback<> also_apply,
                    Callback<bool, std::string> done) {
   const auto on_answer = [=](const auto& answer, const Request& sent) {
+    LogAnswer(log, Request::PageName, answer.ResultNumber);
     if (answer.ResultNumber != 0) return Call(done, false, std::to_string(answer.ResultNumber));
     std::ranges::for_each(sent.ShopRealMoney.AcquireRewardList, Credit);
     State().User.SumMoney += sent.ShopRealMoney.Price;
     Call(also_apply);
     Call(done, true, "SUCCESS");
   };
-  Ask(request, on_answer, ResendWith([=] { ReportPayment(request, log, also_apply, done); }, log));
+  HttpManager::Instance()->RunRequest_Insistent(request, on_answer);
 }
 
 void BuyWithStars(int price, RewardItem goods, Callback<bool> done) {

@@ -5,8 +5,8 @@
 
 namespace plumtail {
 
-SendOptions ResendWith(Callback<> again, AnswerLog log) {
-  return {log, [again](ResponseState, const std::string&) { HttpManager::OfferResend(again); }};
+SendOptions ResendWith(Callback<> again) {
+  return {.on_error = [again](auto&&...) { HttpManager::OfferResend(again); }};
 }
 
 void LogAnswer(AnswerLog when, std::string_view page, int32_t result) {

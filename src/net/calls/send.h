@@ -17,7 +17,7 @@ struct SendOptions {
 };
 
 // Whatever kept the answer away, the player is offered a resend, which calls `again`.
-SendOptions ResendWith(Callback<> again, AnswerLog log = AnswerLog::InTestBuilds);
+SendOptions ResendWith(Callback<> again);
 
 void LogAnswer(AnswerLog when, std::string_view page, int32_t result);
 

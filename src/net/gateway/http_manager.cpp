@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "ui/interface_manager.h"
+#include "ui/prompts.h"
 
 namespace plumtail {
 namespace {
@@ -98,9 +99,9 @@ void HttpManager::Finish(Pending& request) {
 
 void HttpManager::HandleAction_Error(ResponseState result, const std::string& message) {
   LogWarning("HandleAction_Error : result({}), message({})", static_cast<int>(result), message);
-  if (result != ResponseState::ConnectFailure && result != ResponseState::RequestCanceled) {
-    return Restart();
-  }
+  const bool unreachable =
+      result == ResponseState::ConnectFailure || result == ResponseState::RequestCanceled;
+  if (!unreachable && !(actionObject_ && actionObject_->insists)) return Restart();
   OfferResend([failed = std::weak_ptr(actionObject_)] {
     if (const auto request = failed.lock()) request->connecting = false;
   });
@@ -115,8 +116,7 @@ void HttpManager::Unhandled_ErrorCallBack(const std::string& message,
 }
 
 void HttpManager::Restart() {
-  Ui().ShowLoading(false);
-  MainSystem::Instance().LoadScene("Update");
+  RestartClient();
   Destroy();
 }
 

@@ -38,6 +38,14 @@ class HttpManager final : public Component {
     RunUser(Prepare(std::move(packet), std::move(actionResponse), std::move(actionError),
                     &PlumHttpGameRequester::RequestUser<Request>));
   }
+  // For a request that a restart would lose for good: every failure offers the resend.
+  template <UserRequestPacket Request>
+  void RunRequest_Insistent(Request packet, ResponseHandler<Request> actionResponse) {
+    const auto request = Prepare(std::move(packet), std::move(actionResponse), {},
+                                 &PlumHttpGameRequester::RequestUser<Request>);
+    request->insists = true;
+    RunUser(request);
+  }
   // For a request without a login. It is never sent again.
   template <RequestPacket Request>
   void RunRequest_Normal(Request packet, ResponseHandler<Request> actionResponse,
@@ -56,6 +64,7 @@ class HttpManager final : public Component {
   struct Pending {
     std::function<void(const std::shared_ptr<Pending>&, ErrorAction)> send;
     ErrorHandler actionError;
+    bool insists = false;
     bool connecting = false;
     bool complete = false;  // The outcome has reached the caller.
   };

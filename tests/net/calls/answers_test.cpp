@@ -19,21 +19,21 @@ using Update = Ajax_UpdateGameData;
 class AnswersTest : public ScriptedNetTest {
  protected:
   AnswersTest() {
-    state.User = {.NickName = "Mochi", .Heart = 100, .Cash = 20};
-    state.TravelingData = {.TripID = "1",
-                           .TripPrice = 10,
-                           .PictureCount = 1,
-                           .SendPictureID = {"1001011"},
-                           .RemovePictureItems = {"1,0"},
-                           .TripPictureTime = {DateTime(2025, 3, 1, 19, 3)},
-                           .TakePictureState = {false}};
-    state.EventInven = state.CollectionRewardList = {"TEST", {0}, kIdsPerChunk};
+    main.User = {.NickName = "Mochi", .Heart = 100, .Cash = 20};
+    main.TravelingData = {.TripID = "1",
+                          .TripPrice = 10,
+                          .PictureCount = 1,
+                          .SendPictureID = {"1001011"},
+                          .RemovePictureItems = {"1,0"},
+                          .TripPictureTime = {DateTime(2025, 3, 1, 19, 3)},
+                          .TakePictureState = {false}};
+    main.ItemInven.clear();
   }
 
   // Hearts and stars after the call that was just made, starting from 100 and 20 each time.
   std::pair<int, int> BalancesAfter() {
     EXPECT_TRUE(Outcome());
-    return {std::exchange(state.User.Heart, 100), std::exchange(state.User.Cash, 20)};
+    return {std::exchange(main.User.Heart, 100), std::exchange(main.User.Cash, 20)};
   }
 };
 
@@ -121,23 +121,23 @@ TEST_F(AnswersTest, EachCallCreditsOnlyItsOwnKindsOfReward) {
   Ajax_CombineItems::CombineInteriorToInterior("none", 0, {{STAR, 0, 5}}, {HEART, 0, 5}, {});
   Ajax_CollectionItem::OpenCollectionReward(1, POST_ADD, 0, 6, Done());
   EXPECT_EQ(BalancesAfter(), std::pair(100, 20));
-  EXPECT_TRUE(state.EventInven.IsEnable(1) && state.CollectionRewardList.IsEnable(1));
+  EXPECT_TRUE(main.EventInven.IsEnable(1) && main.CollectionRewardList.IsEnable(1));
   EXPECT_THAT(RoomItemInventory::OnInventoryItem(), IsEmpty());
-  EXPECT_EQ(state.User.SNSCount, 0);
+  EXPECT_EQ(main.User.SNSCount, 0);
 
   server.Answer(UserMailBoxAcquireResponse{
       .RewardItemList = {{CONSUMABLE_ITEM, 999, 2}, {CONSUMABLE_ITEM, 0, 2}, {STAR, 0, 1}}});
   Ajax_Mail::ReceiveMail({.RewardItemList = {{HEART, 0, 50}}}, Done());
   EXPECT_EQ(BalancesAfter(), std::pair(100, 21));
-  EXPECT_THAT(state.ItemInven, ElementsAre(Pair(999, 2)));
+  EXPECT_THAT(main.ItemInven, ElementsAre(Pair(999, 2)));
 }
 
 TEST_F(AnswersTest, ABareLoginAnswerIsAnEmptyBagAndTheSmallestDates) {
-  state.TripPackage = {.Film1 = true, .Heart = 5};
+  main.TripPackage = {.Film1 = true, .Heart = 5};
   Ajax_UserData::LoginAccount(Done(), {});
   EXPECT_TRUE(Outcome());
-  EXPECT_EQ(state.TripPackage, UserTourBag());
-  EXPECT_EQ(state.User.MailmanHideTime, DateTime());
+  EXPECT_EQ(main.TripPackage, UserTourBag());
+  EXPECT_EQ(main.User.MailmanHideTime, DateTime());
 }
 
 TEST_F(AnswersTest, TheLastPassCountsAndAnAnswerWithoutOneKeepsIt) {
@@ -145,7 +145,7 @@ TEST_F(AnswersTest, TheLastPassCountsAndAnAnswerWithoutOneKeepsIt) {
     server.Answer(UserDailyInitResponse{.UserFlatRateList = passes});
     Ajax_Time::GetUserDailyData(Done());
     Outcome();
-    return std::pair(state.isFixedPrice, state.FixedPriceIAPID);
+    return std::pair(main.isFixedPrice, main.FixedPriceIAPID);
   };
   EXPECT_THAT(pass_after({{"old"}, {"new"}}), Pair(true, "new"));
   EXPECT_THAT(pass_after({}), Pair(true, "new"));
@@ -205,7 +205,7 @@ TEST_F(AnswersTest, AReleaseBuildLogsOnlySomeAnswers) {
   Ajax_UserData::GetPuzzlePieceList({});
   Ajax_UserData::GetEventInven(Done());
   Outcome();
-  state.isMode = Enums::GameMode::R;
+  main.isMode = Enums::GameMode::R;
   Ajax_UserData::GetItemInven({});
   Ajax_UserData::GetRoomMap(Done());
   Outcome();

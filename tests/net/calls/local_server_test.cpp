@@ -34,12 +34,12 @@ class CallsTest : public NetTest {
     const std::string played = Snapshot();
     LogIn();
     EXPECT_EQ(played, Snapshot());
-    EXPECT_FALSE(WasLogged(state.Info.UUID));
+    EXPECT_FALSE(WasLogged(main.Info.UUID));
   }
 
   void LogIn() {
     using Load = Ajax_UserData;
-    HttpManager::Instance()->SetUserSessionInfo(state.Info.UserKey, state.Info.UUID);
+    HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
     Load::LoginAccount(Done(), {});
     EXPECT_TRUE(Outcome());
     for (const auto load :
@@ -70,19 +70,19 @@ class CallsTest : public NetTest {
     Settle();
   }
   // Hearts and stars.
-  std::pair<int, int> Balances() const { return {state.User.Heart, state.User.Cash}; }
+  std::pair<int, int> Balances() const { return {main.User.Heart, main.User.Cash}; }
 
   void PlanTrip() {
     const DateTime start = Now().Date().AddHours(Now().Hour() + 1);
-    state.TravelingData = {.TripID = "1",
-                           .TripPrice = 10,
-                           .TripFinishTime = start.AddMinutes(6),
-                           .PictureCount = 2,
-                           .SendPictureID = {"1001011", "1000001"},
-                           .RemovePictureItems = {"1,1", "0,0"},
-                           .TripStartTime = start,
-                           .TripPictureTime = {start.AddMinutes(3), start.AddMinutes(6)},
-                           .TakePictureState = {false, false}};
+    main.TravelingData = {.TripID = "1",
+                          .TripPrice = 10,
+                          .TripFinishTime = start.AddMinutes(6),
+                          .PictureCount = 2,
+                          .SendPictureID = {"1001011", "1000001"},
+                          .RemovePictureItems = {"1,1", "0,0"},
+                          .TripStartTime = start,
+                          .TripPictureTime = {start.AddMinutes(3), start.AddMinutes(6)},
+                          .TakePictureState = {false, false}};
   }
 
  private:
@@ -90,7 +90,7 @@ class CallsTest : public NetTest {
 };
 
 TEST_F(CallsTest, ALoginCodeLeadsBackToTheAccount) {
-  const UserInfo mochi = state.Info;
+  const UserInfo mochi = main.Info;
   std::vector<AccountLink> links;
   Ajax_Account::RegistBender(Provider::BRIMLOFT_LOGIN_TICKET, {}, Ok());
   Ajax_Account::RegistBender(Provider::FACEBOOK, {{Enums::BenderData::Facebook_Token, "t"}}, Ok());
@@ -100,10 +100,10 @@ TEST_F(CallsTest, ALoginCodeLeadsBackToTheAccount) {
   Settle();
   ASSERT_EQ(links.size(), 1u);
 
-  state.PictureCollection = {"1001_01_1"};
+  main.PictureCollection = {"1001_01_1"};
   Ajax_Account::CreateAccount(Provider::NONE, "Other", {}, Ok());
   Settle();
-  EXPECT_THAT(state.PictureCollection, IsEmpty()) << "A new account inherits nothing";
+  EXPECT_THAT(main.PictureCollection, IsEmpty()) << "A new account inherits nothing";
   LogIn();
   Ajax_Account::DeletAccount(Ok());
   Ajax_UserData::LoginAccount([](bool) { FAIL(); }, std::bind_front(Ok(), true));
@@ -112,12 +112,12 @@ TEST_F(CallsTest, ALoginCodeLeadsBackToTheAccount) {
   Ajax_Account::LoginAccount(Provider::BRIMLOFT_LOGIN_TICKET,
                              {{Enums::BenderData::LoginTicket, links[0].LinkBenderId}}, Ok());
   Settle();
-  state.Info = {};
-  state.LoadUserInfo();
-  EXPECT_EQ(std::pair(state.Info.UUID, state.Info.ServiceSerial),
+  main.Info = {};
+  main.LoadUserInfo();
+  EXPECT_EQ(std::pair(main.Info.UUID, main.Info.ServiceSerial),
             std::pair(mochi.UUID, mochi.ServiceSerial));
   LogIn();
-  EXPECT_EQ(state.User.NickName, "Dango");
+  EXPECT_EQ(main.User.NickName, "Dango");
   EXPECT_FALSE(WasLogged(links[0].LinkBenderId));
 }
 
@@ -130,10 +130,10 @@ TEST_F(CallsTest, TheDayIsTheServers) {
   Settle();
   EXPECT_EQ(Now().ToString("yyyy-MM-dd HH"), "2025-03-01 19");
   EXPECT_EQ(Load::LoadString("ToDayDatetime"), "20250301");
-  EXPECT_EQ(std::pair(state.Counts.DailyRewardCount, state.Counts.DailyRewardADCount),
+  EXPECT_EQ(std::pair(main.Counts.DailyRewardCount, main.Counts.DailyRewardADCount),
             std::pair(1, 1));
-  EXPECT_EQ(std::pair(state.User.Heart, state.ItemInven[2]), std::pair(105, 3));
-  EXPECT_EQ(state.User.TownFrameID, "1");
+  EXPECT_EQ(std::pair(main.User.Heart, main.ItemInven[2]), std::pair(105, 3));
+  EXPECT_EQ(main.User.TownFrameID, "1");
 }
 
 TEST_F(CallsTest, MailIsNewUntilSeenAndPaysOnce) {
@@ -176,9 +176,9 @@ TEST_F(CallsTest, ThePlayerShops) {
   Settle();
   EXPECT_THAT(results, ElementsAre("SUCCESS", "SUCCESS", "1401"));
   EXPECT_EQ(Balances(), std::pair(252, 128));
-  EXPECT_EQ(state.User.SNSCount, 36);
+  EXPECT_EQ(main.User.SNSCount, 36);
   EXPECT_EQ(banners_removed, 1);
-  EXPECT_EQ(state.FixedPriceLeftDate.Date(), Now().Date().AddDays(27));
+  EXPECT_EQ(main.FixedPriceLeftDate.Date(), Now().Date().AddDays(27));
 
   for (const int type : {1, 2, 3, 4}) {
     Ajax_Store::LesserShop(static_cast<LesserShopBuyTypes>(type), 8, 4, 1, Ok());
@@ -186,7 +186,7 @@ TEST_F(CallsTest, ThePlayerShops) {
   Update::UpdateUserCash(-30, Ok());
   Settle();
   EXPECT_EQ(Balances(), std::pair(236, 90));
-  EXPECT_EQ(state.ItemInven[4], 4);
+  EXPECT_EQ(main.ItemInven[4], 4);
 }
 
 TEST_F(CallsTest, ATripIsPaidForAnnouncedAndBringsItsPictures) {
@@ -199,7 +199,7 @@ TEST_F(CallsTest, ATripIsPaidForAnnouncedAndBringsItsPictures) {
   Ajax_Trip::StartTrip(Ok());
   Settle();
   EXPECT_EQ(Balances(), std::pair(55, 20));
-  EXPECT_EQ(state.ItemInven[1], 1);
+  EXPECT_EQ(main.ItemInven[1], 1);
   const auto& pending = FindInScene<NotificationCenter>()->Pending();
   const auto scheduled = [&](const char* name) {
     return pending.at(std::stoi(MainSystem::LoadLocal_String(name).value()));
@@ -215,15 +215,15 @@ TEST_F(CallsTest, ATripIsPaidForAnnouncedAndBringsItsPictures) {
   Ajax_Trip::TakePictureHome(1001011, {{1, 3}}, {101101, 101102}, Ok());
   Update::UpdatePictureCollectionMaster(1001011, Ok());
   Settle();
-  EXPECT_EQ(std::pair(state.TripPackage.Heart, state.User.Cash), std::pair(22, 17));
+  EXPECT_EQ(std::pair(main.TripPackage.Heart, main.User.Cash), std::pair(22, 17));
 
   Ajax_UserData::GetCatDataList(Ok());
   Ajax_UserData::GetPictureCollectionList(Ok());
   Ajax_UserData::GetHomePictureCollectionList(Ok());
   Settle();
-  EXPECT_THAT(state.CatsData.EnCount, ElementsAre(Pair("1", 5)));
-  EXPECT_THAT(state.PictureCollection, ElementsAre("1001_01_1", "1000_00_1"));
-  EXPECT_THAT(state.CatCollection, ElementsAre("1001_01_1:101101", "1001_01_1:101102"));
+  EXPECT_THAT(main.CatsData.EnCount, ElementsAre(Pair("1", 5)));
+  EXPECT_THAT(main.PictureCollection, ElementsAre("1001_01_1", "1000_00_1"));
+  EXPECT_THAT(main.CatCollection, ElementsAre("1001_01_1:101101", "1001_01_1:101102"));
 }
 
 TEST_F(CallsTest, ATripIsExtendedAndEndedByAVideo) {
@@ -236,7 +236,7 @@ TEST_F(CallsTest, ATripIsExtendedAndEndedByAVideo) {
   Ajax_UserData::GetTripData(Ok());
   Settle();
   EXPECT_EQ(Balances(), std::pair(90, 16));
-  EXPECT_EQ(std::pair(state.TravelingData.isCompleteNow, state.TravelingData.PictureCount),
+  EXPECT_EQ(std::pair(main.TravelingData.isCompleteNow, main.TravelingData.PictureCount),
             std::pair(true, 3));
 }
 
@@ -245,22 +245,22 @@ TEST_F(CallsTest, PostsComeAndGo) {
   const std::vector<PostLayer> layers{{.SpriteName = "bridge"}};
   const std::string first = "20250301190000001";
   const std::string second = "20250301190000002";
-  state.User.PictureTotalCount = 12;
+  main.User.PictureTotalCount = 12;
   Update::UploadSNSContent(first, true, "1001011", "", replies, layers, Ok());
   Settle();
-  const int first_index = state.LastPostIDX;
+  const int first_index = main.LastPostIDX;
   Update::ReUploadSNSContent(second, 3, "1000001", "", {}, layers, Ok());
   Update::ReUploadSNSContent(first, 3, "1000001", "", {}, layers, Ok());  // Held already.
   Ajax_SNS_Content::GetHeart(first, 9, Ok());
   Settle();
-  EXPECT_THAT(state.ContentListData, ElementsAre(second, first));
-  EXPECT_EQ(state.ContentListDataInfo.at(first).PostNo, 13);
-  EXPECT_EQ(state.ContentListDataInfo.at(second).PostNo, -first_index);
+  EXPECT_THAT(main.ContentListData, ElementsAre(second, first));
+  EXPECT_EQ(main.ContentListDataInfo.at(first).PostNo, 13);
+  EXPECT_EQ(main.ContentListDataInfo.at(second).PostNo, -first_index);
   EXPECT_EQ(Balances(), std::pair(109, 17));
 
   Ajax_SNS_Content::DeleteContent(first, Ok());
   Settle();
-  state.RemoveContentData(first);
+  main.RemoveContentData(first);
 }
 
 TEST_F(CallsTest, TheRoomIsFurnished) {
@@ -316,7 +316,7 @@ TEST_F(CallsTest, RewardsPiecesAndFindsAreBooked) {
   Ajax_Puzzle::GetPuzzlePieceWithItem(5, 1, 1, Ok());
   Settle();
   EXPECT_EQ(Balances(), std::pair(80, 21));
-  EXPECT_EQ(state.User.PuzzleCooltime - state.User.MailmanHideTime,
+  EXPECT_EQ(main.User.PuzzleCooltime - main.User.MailmanHideTime,
             TimeSpan::FromMinutes(SettingFloat("mailman_hidetime_min")));
 
   const DateTime found = Now();
@@ -324,10 +324,10 @@ TEST_F(CallsTest, RewardsPiecesAndFindsAreBooked) {
   Update::UpdateHideAndSeek(HideAndSeekTypes::FRIEND_CAT, Ok());
   Ajax_UserData::GetPuzzlePieceList(Ok());
   Settle();
-  EXPECT_EQ(state.User.Heart,
+  EXPECT_EQ(main.User.Heart,
             80 + SettingInt("hide_reward_me") + SettingInt("hide_reward_friend_heart"));
-  EXPECT_EQ(state.HideAndSeekData.MyCatCooltime, found.AddSeconds(SettingInt("hide_time_me")));
-  EXPECT_TRUE(state.PuzzlePieceList.IsEnable(5));
+  EXPECT_EQ(main.HideAndSeekData.MyCatCooltime, found.AddSeconds(SettingInt("hide_time_me")));
+  EXPECT_TRUE(main.PuzzlePieceList.IsEnable(5));
 }
 
 }  // namespace

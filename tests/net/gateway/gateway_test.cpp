@@ -61,7 +61,7 @@ TEST_F(GatewayTest, ASilentServerGetsThreePostsAndThenThePlayerCanResend) {
   player.Wait(2);
   EXPECT_THAT(outcomes, ElementsAre(true, true, true));
   EXPECT_EQ(server.Posts().size(), 6u);
-  EXPECT_EQ(state.User.Heart, 20);
+  EXPECT_EQ(main.User.Heart, 20);
   player.Absent(kFailureDialog);
 }
 
@@ -75,7 +75,7 @@ TEST_F(GatewayTest, ALateAnswerToAnAbortedAttemptIsDropped) {
   server.Release();
   player.Wait(1);
   EXPECT_THAT(outcomes, ElementsAre(true));
-  EXPECT_EQ(state.User.Heart, 2);
+  EXPECT_EQ(main.User.Heart, 2);
 }
 
 TEST_F(GatewayTest, ARefusedConnectionOffersTheResendEachTime) {
@@ -119,7 +119,7 @@ TEST_F(GatewayTest, AnAnswerThatCannotBeAppliedOffersARestart) {
   Ajax_UpdateGameData::UpdateEventInven(100'000, {RewardTypes::HEART, 0, 5}, Done());
   ExpectDialog(kRestart);
   EXPECT_THAT(outcomes, IsEmpty());
-  EXPECT_EQ(state.User.Heart, 0);
+  EXPECT_EQ(main.User.Heart, 0);
 }
 
 TEST_F(GatewayTest, InitializeDropsEveryEarlierRequestAndFreesTheGateway) {
@@ -136,7 +136,7 @@ TEST_F(GatewayTest, InitializeDropsEveryEarlierRequestAndFreesTheGateway) {
   player.Wait(1);
   EXPECT_THAT(outcomes, ElementsAre(true));
   EXPECT_EQ(server.Posts().size(), 2u);
-  EXPECT_EQ(state.User.Heart, 0);
+  EXPECT_EQ(main.User.Heart, 0);
 }
 
 TEST_F(GatewayTest, ARequestBeforeLoginSendsNothingAndBlocksNothing) {
@@ -161,7 +161,7 @@ TEST_F(GatewayTest, AnAnswerIsAppliedAfterItsScreenHasGone) {
   calls->BuyNormalHeart(1, 10, calls->Guard(Done()));
   calls->Destroy();
   player.Wait(1);
-  EXPECT_EQ(state.User.Heart, 10);
+  EXPECT_EQ(main.User.Heart, 10);
   EXPECT_THAT(outcomes, IsEmpty());
 }
 
@@ -190,12 +190,23 @@ TEST_F(GatewayTest, SomeCallsOfferTheResendWhateverWentWrong) {
     EXPECT_THAT(outcomes, ElementsAre(true));
     EXPECT_EQ(server.Posts().back().page, server.Posts().at(before).page);
   }
-  EXPECT_EQ(state.User.SumMoney, 598);
+  EXPECT_EQ(main.User.SumMoney, 598);
   EXPECT_FALSE(WasLogged("receipt"));
 }
 
+TEST_F(GatewayTest, NoOtherRequestCanRestartTheGameUnderAnUnsentReceipt) {
+  server.Script({{.status = 500}});
+  Ajax_Store::BuyCashItem(
+      MarketTypes::GOOGLE, "stars", 30, 99,
+      {{Enums::InAppData::OrderID, "order"}, {Enums::InAppData::Token, "receipt"}}, Done());
+  Ajax_UserData::SetMisc({});
+  ExpectDialog(kResend);
+  EXPECT_EQ(server.Posts().size(), 3u);
+  EXPECT_TRUE(HttpManager::Instance());
+}
+
 TEST_F(GatewayTest, TheCallsWithoutALoginReportTheirOwnFailures) {
-  state.Info.UUID = "kept";
+  main.Info.UUID = "kept";
   server.Script({{.status = 500}});
   Ajax_Account::LoginAccount(AcccountLinkBenderType::BRIMLOFT_LOGIN_TICKET,
                              {{Enums::BenderData::LoginTicket, "CODE"}}, Done());
@@ -216,7 +227,7 @@ TEST_F(GatewayTest, TheCallsWithoutALoginReportTheirOwnFailures) {
   expect_message({"fail_create1"});
   server.AnswerResult(50);
   expect_message({"request_2"});
-  EXPECT_EQ(state.Info.UUID, "kept");
+  EXPECT_EQ(main.Info.UUID, "kept");
 }
 
 TEST_F(GatewayTest, WithoutTheServersTimeTheDevicesIsShiftedToTheGamesZone) {
