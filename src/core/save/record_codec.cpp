@@ -60,6 +60,10 @@ void Transfer(auto& archive, CarpenterShop& record) {
   Tagged(archive, "CarpenterShop", record.NextTime, record.GetCount);
 }
 
+void Transfer(auto& archive, SaveNoticeData& record) {
+  Tagged(archive, "SaveNoticeData", record.saveTime, record.checkNo);
+}
+
 // The archive believes whatever lengths it reads, so damage has to be caught before it.
 constexpr size_t kChecksumSize = 4;
 std::string Checksum(std::string_view bytes) { return Md5(bytes).substr(0, kChecksumSize); }
@@ -96,11 +100,13 @@ template std::string SerializeRecord(const AutoDelete&);
 template std::string SerializeRecord(const TicketListData&);
 template std::string SerializeRecord(const RateMyApp&);
 template std::string SerializeRecord(const CarpenterShop&);
+template std::string SerializeRecord(const SaveNoticeData&);
 template std::optional<UserInfo> DeserializeRecord(std::string_view);
 template std::optional<LesserShop> DeserializeRecord(std::string_view);
 template std::optional<AutoDelete> DeserializeRecord(std::string_view);
 template std::optional<TicketListData> DeserializeRecord(std::string_view);
 template std::optional<RateMyApp> DeserializeRecord(std::string_view);
 template std::optional<CarpenterShop> DeserializeRecord(std::string_view);
+template std::optional<SaveNoticeData> DeserializeRecord(std::string_view);
 
 }  // namespace plumtail
