@@ -19,7 +19,8 @@ void InAppBrowser::Install() {
     return BridgeValue();
   });
   // It fetches nothing, so it has nothing to forget.
-  bridge.Serve("InAppBrowser", "ClearCache", [](const Bridge::Arguments&) { return BridgeValue(); });
+  bridge.Serve("InAppBrowser", "ClearCache",
+               [](const Bridge::Arguments&) { return BridgeValue(); });
 }
 
 void InAppBrowser::OnCreate() {

@@ -20,7 +20,8 @@ constexpr char kDeniedForGood[] = "OnPermissionDeniedForGood";
 using Answers = std::shared_ptr<std::map<std::string, std::string>>;
 
 void Request(const Answers& answers, const std::string& permission, const std::string& listener) {
-  if (const std::string& last = (*answers)[permission]; last == kGranted || last == kDeniedForGood) {
+  if (const std::string& last = (*answers)[permission];
+      last == kGranted || last == kDeniedForGood) {
     return Stage::Get().Post(listener, last, permission);
   }
   const Ref<Node> prompt = Instantiate("PermissionPrompt");
