@@ -4,10 +4,8 @@
 #include "collection/components.h"
 #include "core/components.h"
 #include "core/hooks.h"
-#include "device/game_service.h"
-#include "device/in_app_browser.h"
 #include "device/notification_center.h"
-#include "device/permissions.h"
+#include "device/platform_stand_ins.h"
 #include "device/publisher_stand_ins.h"
 #include "engine/clock.h"
 #include "engine/layout/layouts.h"
@@ -56,9 +54,7 @@ bool NeedsLocalServer(const Settings& settings) {
 Game::Game(EngineOptions options) : engine_(WithServer(std::move(options))) {
   RegisterComponents(Layouts::Get());
   ConnectHooks();
-  InstallGameService();
-  InAppBrowser::Install();
-  InstallPermissions();
+  InstallPlatformStandIns(Bridge::Get());
   NotificationCenter::Install();
   InstallPublisherStandIns(Bridge::Get());
 }
