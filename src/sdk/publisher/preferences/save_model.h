@@ -98,12 +98,10 @@ class XPrefStoreSaveModel {
     Pool<UVector3> vector3Pool;
 
     static constexpr auto JsonFields() {
-      return std::tuple{std::pair{"strPool", &Pools::strPool},
-                        std::pair{"floatPool", &Pools::floatPool},
-                        std::pair{"intPool", &Pools::intPool},
-                        std::pair{"boolPool", &Pools::boolPool},
-                        std::pair{"vector2Pool", &Pools::vector2Pool},
-                        std::pair{"vector3Pool", &Pools::vector3Pool}};
+      return std::tuple{
+          std::pair{"strPool", &Pools::strPool},         std::pair{"floatPool", &Pools::floatPool},
+          std::pair{"intPool", &Pools::intPool},         std::pair{"boolPool", &Pools::boolPool},
+          std::pair{"vector2Pool", &Pools::vector2Pool}, std::pair{"vector3Pool", &Pools::vector3Pool}};
     }
   };
 

@@ -26,8 +26,7 @@ struct WebAdInfo {
   std::string inst_interval = "180";
 
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"Items", &WebAdInfo::Items},
-                      std::pair{"Layout", &WebAdInfo::Layout},
+    return std::tuple{std::pair{"Items", &WebAdInfo::Items}, std::pair{"Layout", &WebAdInfo::Layout},
                       std::pair{"cfg_show_rate", &WebAdInfo::cfg_show_rate},
                       std::pair{"inst_interval", &WebAdInfo::inst_interval}};
   }
