@@ -1,10 +1,12 @@
 #include "home/components.h"
 
 #include "engine/layout/layouts.h"
+#include "home/room/components.h"
 
 namespace plumtail {
 
-void RegisterHomeComponents([[maybe_unused]] Layouts& layouts) {
+void RegisterHomeComponents(Layouts& layouts) {
+  RegisterRoomComponents(layouts);
   // By folder.
 }
 
