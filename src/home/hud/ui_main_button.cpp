@@ -1,6 +1,7 @@
 #include "home/hud/ui_main_button.h"
 
 #include "app/update/check_config.h"
+#include "base/log.h"
 #include "core/condition_manager.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "home/hud/ui_main_top.h"
 #include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
@@ -125,6 +127,18 @@ void UI_Main_Button::OnCompleteCheckConfig(const ServerConfig& config) {
   if (!config.ServerStateLive) return Tell(config.ServerStateString, GoTitle);
   if (config.isUpdateClient) return Tell(Text(kUpgradeClient), GoStore);
   if (config.ContentsVertion != SettingText(kContentVersion)) Tell(Text(kUpgradeContent), GoTitle);
+}
+
+void UI_Main_Button::Temp(bool result, const UserItem& item) { Temp(result, std::vector{item}); }
+
+void UI_Main_Button::Temp(bool result, const RewardItem& reward) {
+  Temp(result, UserItem{reward.ItemId, reward.ItemCount});
+}
+
+void UI_Main_Button::Temp(bool result, const std::vector<UserItem>& items) {
+  LogInfo("Result: {}", result);
+  for (const UserItem& item : items) LogInfo("Item {} x{}", item.Id, item.Count);
+  UI_Main_Top::Refresh();
 }
 
 }  // namespace plumtail
