@@ -26,10 +26,7 @@ std::vector<int> Opened(const LinearDataStorageWithEnable& set) {
 
 }  // namespace
 
-NetTest::NetTest() {
-  Interface_Manager::Instance();
-  CreateNode("HttpManager")->Add<HttpManager>();
-}
+NetTest::NetTest() { CreateNode("HttpManager")->Add<HttpManager>(); }
 
 void NetTest::Connect(const std::string& address) {
   main.GameServerURL = address;

@@ -8,6 +8,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
 
 namespace plumtail::screen {
 namespace {
@@ -35,7 +36,8 @@ bool Reaches(Vec2 point, const Node& node) {
   const Ref<Button> button = hit->GetAbove<Button>();
   // A button inside the node would take the tap for itself, and is not what was asked for.
   if (node.Get<Button>()) return button == node.Get<Button>();
-  return hit->IsInside(node) || (button && node.IsInside(button->Owner()));
+  const bool is_part_of_slider = hit->Get<Slider>() && node.IsInside(*hit);
+  return hit->IsInside(node) || is_part_of_slider || (button && node.IsInside(button->Owner()));
 }
 
 }  // namespace

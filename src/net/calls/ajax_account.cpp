@@ -3,18 +3,15 @@
 #include <charconv>
 
 #include "base/format.h"
-#include "core/data/lookups.h"
-#include "core/sound/sound_system.h"
 #include "net/calls/effects.h"
 #include "net/calls/send.h"
 #include "schema/messages/account.h"
-#include "ui/interface_manager.h"
+#include "ui/prompts.h"
 
 namespace plumtail {
 namespace {
 
 constexpr TextId kNoAnswer{"request_1"};
-constexpr TextId kRequestRefused{"request_2"};
 constexpr TextId kLinkedElsewhere{"fail_create1"};
 
 constexpr int32_t kLinkTaken = 302;
@@ -63,12 +60,11 @@ void Ajax_Account::CreateAccount(AcccountLinkBenderType type, std::string nickNa
   request.NickName = std::move(nickName);
   const auto fail = [resultHandler](TextId why) {
     Call(resultHandler, false);
-    PlaySE("alert");
-    Ui().OpenDialogue(Text(why), {});
+    ShowAlert(why);
   };
   const auto on_answer = [=](const AccountCreateResponse& answer, const auto&) {
     if (answer.ResultNumber == kLinkTaken) return fail(kLinkedElsewhere);
-    if (answer.ResultNumber != 0) return fail(kRequestRefused);
+    if (answer.ResultNumber != 0) return fail(kRequestFailed);
     SaveIdentity(answer);
     Call(resultHandler, true);
   };

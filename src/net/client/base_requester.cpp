@@ -16,6 +16,14 @@ PlumHttpBaseRequester::PlumHttpBaseRequester(std::string host,
                                PlumPacketEncripterStore::CreateToClientEncripterStore(settings)}),
           kLogicVersion, contentVersion) {}
 
+// A server knows a retry by its bytes, so two equal requests in a row must not share their key.
+uint8_t PlumHttpBaseRequester::NextKeyByte() {
+  uint8_t key = saltGenerator_.Next();
+  while (key == last_key_byte_) key = saltGenerator_.Next();
+  last_key_byte_ = key;
+  return key;
+}
+
 void PlumHttpBaseRequester::UnhandledErrorCallback(const std::string& message,
                                                    const std::exception* exception) const {
   if (unhandledErrorCallback_.IsAlive()) unhandledErrorCallback_.Invoke(message, exception);

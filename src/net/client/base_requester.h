@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/library/http_requester.h"
 #include "net/library/plum_packet.h"
 
@@ -23,7 +25,7 @@ class PlumHttpBaseRequester {
   void Request(const Packet& requestPacket, Delivery responseDeliveryObject,
                ResponseActionFor<Packet, Delivery> responseHandler, ErrorAction errorHandler,
                TimeSpan timeout, int retryCount, bool isWeakReferenceHandler) {
-    requester_.Request(kXorEncriptType, saltGenerator_.Next(), requestPacket,
+    requester_.Request(kXorEncriptType, NextKeyByte(), requestPacket,
                        std::move(responseDeliveryObject), std::move(responseHandler),
                        std::move(errorHandler), timeout, retryCount, isWeakReferenceHandler);
   }
@@ -31,10 +33,12 @@ class PlumHttpBaseRequester {
   void Update(TimeSpan deltaTime) { requester_.Update(deltaTime); }
 
  private:
+  uint8_t NextKeyByte();
   void UnhandledErrorCallback(const std::string& message, const std::exception* exception) const;
 
   WeakReferenceAction<const std::string&, const std::exception*> unhandledErrorCallback_;
   PlumPacketEncripterStore::EncriptRandomKeyGenerator saltGenerator_;
+  std::optional<uint8_t> last_key_byte_;
   HttpRequesterForClient requester_;
 };
 

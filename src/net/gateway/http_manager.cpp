@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "ui/interface_manager.h"
+#include "ui/prompts.h"
 
 namespace plumtail {
 namespace {
@@ -115,8 +116,7 @@ void HttpManager::Unhandled_ErrorCallBack(const std::string& message,
 }
 
 void HttpManager::Restart() {
-  Ui().ShowLoading(false);
-  MainSystem::Instance().LoadScene("Update");
+  RestartClient();
   Destroy();
 }
 

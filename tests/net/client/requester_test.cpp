@@ -77,6 +77,15 @@ TEST_F(RequesterTest, PostsAStampedFrameToItsPageAndRetriesWithTheSameBytes) {
   EXPECT_EQ(std::pair(header.LogicVersion, header.ContentsVersion), std::pair(1, 3));
 }
 
+TEST_F(RequesterTest, TheSameRequestMadeAgainNeverLooksLikeARetry) {
+  for (int i = 0; i < 1000; ++i) {
+    Login();
+    Pump(2);
+  }
+  const auto posts = server.Posts();
+  EXPECT_EQ(std::ranges::adjacent_find(posts, {}, &ScriptedServer::Post::body), posts.end());
+}
+
 TEST_F(RequesterTest, ReportsTheLastOfThreeFailures) {
   struct Counter : ILogWriter {
     void Write(LogTypes, std::string_view, std::string_view) override { ++lines; }
