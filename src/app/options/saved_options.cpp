@@ -8,6 +8,7 @@
 #include "core/data/tables.h"
 #include "core/main_system.h"
 #include "ui/interface_manager.h"
+#include "ui/prompts.h"
 
 namespace plumtail {
 namespace {
@@ -57,9 +58,7 @@ bool HasLanguageChoice() { return Tables().GetDBDataCount("language_db") > 1; }
 void ChangeLanguage(const std::string& language) {
   if (language == MainSystem::Instance().Lang) return;
   UseLanguage(language);
-  Ui().OpenDialogue(Db().GetDefaultText("language_chagne"), RestartScene);
+  Ui().OpenDialogue(Db().GetDefaultText("language_chagne"), RestartClient);
 }
-
-void RestartScene() { MainSystem::Instance().LoadScene("Update"); }
 
 }  // namespace plumtail

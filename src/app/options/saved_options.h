@@ -18,7 +18,4 @@ bool HasLanguageChoice();
 // Unless it is the current language: uses it, tells the player, and then restarts the game.
 void ChangeLanguage(const std::string& language);
 
-// Everything from the update onwards runs again.
-void RestartScene();
-
 }  // namespace plumtail

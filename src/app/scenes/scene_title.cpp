@@ -21,6 +21,7 @@
 #include "net/calls/ajax_user_data.h"
 #include "net/gateway/http_manager.h"
 #include "ui/interface_manager.h"
+#include "ui/prompts.h"
 #include "ui/push_manager.h"
 
 namespace plumtail {
@@ -35,7 +36,6 @@ constexpr TextId kNicknameTooLong{"55"};
 constexpr TextId kLoginCodeTitle{"134"};
 constexpr TextId kLoginCodeMessage{"135"};
 constexpr TextId kLoginCodeRefused{"132"};
-constexpr TextId kServerFailed{"request_1"};
 constexpr TextId kAccountGone{"fail_login1"};
 constexpr TextId kContactButton{"138"};
 constexpr TextId kResetButton{"139"};
@@ -214,7 +214,7 @@ void Scene_Title::StopLoading() {
 }
 
 void Scene_Title::OnCompleteInitServerTime() {
-  loadDataPanel_->SetActive(false);
+  StopLoading();
   GoToTitleScene();
 }
 
@@ -235,7 +235,7 @@ void Scene_Title::ResetAccount() {
     StopLoading();
     if (button == Text(kContactButton)) return WebView_Manager::Instance().ShowContact();
     ForgetAccount();
-    RestartScene();
+    RestartClient();
   };
   Ui().OpenSelectButtons(Text(kAccountGone, MainSystem::Instance().Info.ServiceSerial),
                          {Text(kContactButton), Text(kResetButton)}, Guard(answer), 1);
@@ -258,7 +258,7 @@ void Scene_Title::OnClick_SelectLanguage() {
 void Scene_Title::OnClick_PushTest() {
   constexpr int kSecondsAhead = 10;
   Ui().OpenDialogue("Test LocalNotification", [] {
-    PushManager::Instance()->SetLocalPush(kSecondsAhead, "Test", "Test Test!!", "TestLocalPush");
+    PushManager::Instance().SetLocalPush(kSecondsAhead, "Test", "Test Test!!", "TestLocalPush");
   });
 }
 
