@@ -40,11 +40,12 @@ TEST_F(WidgetTest, ALayoutFaultNamesItsPlace) {
       {"\n<node width='wide'/>", "wide"},
       {"\n<node>", "test:2"},
   };
+  const auto before = Stage::Get().Root().Children();
   for (const auto& [xml, problem] : kCases) {
     EXPECT_THAT([&] { Build(xml); },
                 ThrowsMessage<FormatError>(AllOf(HasSubstr("test:2"), HasSubstr(problem))));
   }
-  EXPECT_THAT(Stage::Get().Root().Children(), testing::IsEmpty());
+  EXPECT_EQ(Stage::Get().Root().Children(), before);
   EXPECT_THAT([&] { Build("")->Find("Lost"); },
               ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Test"), HasSubstr("Lost"))));
 }

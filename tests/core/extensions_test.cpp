@@ -1,0 +1,64 @@
+#include "base/format.h"
+#include "core/extensions/array_extensions.h"
+#include "core/extensions/node_extensions.h"
+#include "core/extensions/string_extensions.h"
+#include "support/play_test.h"
+
+namespace plumtail {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StringExtensionsTest, ReadsCells) {
+  EXPECT_THAT(ToInts("3||5|"), ElementsAre(3, 5));
+  EXPECT_THROW(ToInts("3|x"), FormatError);
+  EXPECT_THROW(ToShort("40000"), FormatError);
+  EXPECT_EQ(ToDouble(" 1,234.5 "), 1234.5);
+  EXPECT_EQ(ToRewardType("Heart"), RewardTypes::NONE);
+  EXPECT_EQ(ToColor("255, 0, 255, 9"), (Color{1, 0, 1, 1}));
+  EXPECT_EQ(FromString({0, 0, 0, 0.5f}, "ff0000"), (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(StringColor("FF000080").a, 128 / 255.f);
+  EXPECT_THROW(StringColor("F00"), FormatError);
+  EXPECT_EQ(ToString2DateTime("20190101000000100"), DateTime(2019, 1, 1, 0, 0, 0, 100));
+}
+
+TEST(StringExtensionsTest, APairIsTheFirstTwoDecimals) {
+  const std::pair<const char*, Vec2> cases[] = {{"(1.5, -2.0)", {1.5f, -2}},
+                                                {"x 7 .5\n+2.25 9.0", {0.5f, 2.25f}},
+                                                {"1.5-2.5 3.5", {-2.5f, 3.5f}},
+                                                {"(1, 2.0)", {0, 0}}};
+  for (const auto& [text, pair] : cases) EXPECT_EQ(ToVector2(text), pair) << text;
+}
+
+TEST(StringExtensionsTest, WritesNumbers) {
+  EXPECT_EQ(FromNumber(0), "0");
+  EXPECT_EQ(FromNumber(-1234567), "-1,234,567");
+  EXPECT_EQ(FromNumber(-0.4f), "0");
+  EXPECT_EQ(FromNumber(2.5f), "3");
+  EXPECT_EQ(FromNumberWithPoint(0), "0.0");
+  EXPECT_EQ(FromNumberWithPoint(-0.5f), "-0.5");
+  EXPECT_EQ(FromNumberWithPoint(1234.56f), "1,234.6");
+  EXPECT_EQ(FromTimeSeconds(3605), "60:05");
+}
+
+TEST(ArrayExtensionsTest, ShufflingKeepsTheElements) {
+  const std::vector sorted = Concat(std::vector{1, 2, 3, 4}, std::array{5, 6}, std::vector{7, 8});
+  SeedChance(1);
+  std::vector list = sorted;
+  EXPECT_NE(ToShuffleList(list), sorted);
+  EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+using NodeExtensionsTest = PlayTest;
+
+TEST_F(NodeExtensionsTest, AnEdgeMovesAlone) {
+  const Ref<Node> node = Build("<node name='List' inset='10'/>")->Find("List");
+  SetTop(*node, 372);
+  SetLeft(*node, 20);
+  EXPECT_EQ(GetTop(*node), 372);
+  EXPECT_EQ(node->WorldBounds().min, kCanvas.min + Vec2(20, 10));
+  EXPECT_EQ(node->WorldBounds().max, kCanvas.max - Vec2(10, 372));
+}
+
+}  // namespace
+}  // namespace plumtail

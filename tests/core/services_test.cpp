@@ -1,0 +1,146 @@
+#include "core/hooks.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/sound_system.h"
+#include "core/time_sys.h"
+#include "engine/os/desktop.h"
+#include "support/core_test.h"
+
+namespace plumtail {
+namespace {
+
+class TimeSysTest : public PlayTest {
+ protected:
+  TimeSysTest() {
+    hooks::ask_server_time = [this](Callback<DateTime> on_time) { answer = std::move(on_time); };
+    hooks::show_loading = [this](bool shown) { is_covered = shown; };
+    hooks::check_game_value_on_server = [this] { return ++checks > 0; };
+  }
+
+  const DateTime noon{2030, 5, 5, 12, 0, 0};
+  Callback<DateTime> answer;
+  bool is_covered = false;
+  int checks = 0;
+};
+
+TEST_F(TimeSysTest, FollowsTheDeviceUntilTheServerAnswers) {
+  bool is_done = false;
+  TimeSys::Instance().InitClock([&] { is_done = true; });
+  player.Step();
+  Engine::Get().Leave();
+  EXPECT_FALSE(is_covered);
+  Engine::Get().Return(0);
+  EXPECT_EQ(Now(), player.UtcNow().AddHours(9));
+  EXPECT_FALSE(is_done);
+
+  answer(noon);
+  EXPECT_TRUE(is_done);
+  player.Wait(3.1);
+  EXPECT_NEAR((Now() - noon).TotalSeconds(), 3, 0.1);
+}
+
+TEST_F(TimeSysTest, APauseIsNotCountedTwice) {
+  TimeSys::Instance().InitClock({});
+  answer(noon);
+  player.Step();
+  player.Skip(3600);
+  EXPECT_TRUE(is_covered);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(Now(), player.UtcNow().AddHours(9));
+
+  answer(noon.AddHours(1));
+  EXPECT_FALSE(is_covered);
+  player.Wait(2);
+  EXPECT_NEAR((Now() - noon).TotalSeconds(), 3601.5, 0.6);
+}
+
+using SoundTest = CoreTest;
+
+TEST_F(SoundTest, MusicCrossesOverToThePlayersVolume) {
+  main.SoundVolume_BGM = 0.8f;
+  SoundSystem::Instance().PlayBGM("day");
+  SoundSystem::Instance().PlayBGM("DAY");
+  SoundSystem::Instance().PlayBGM("night", 3, 2);
+  player.Wait(1);
+  EXPECT_NEAR(SoundManager::GetSingleton().GetVolume(0), 0.53f, 0.03f);
+  EXPECT_NEAR(SoundManager::GetSingleton().GetVolume(1), 0.4f, 0.03f);
+  player.Wait(2.1);
+  EXPECT_FALSE(Audio::Get().IsPlaying(0));
+
+  SoundSystem::Instance().PlayBGM("unwritten");
+  EXPECT_TRUE(Audio::Get().IsPlaying(1));
+  EXPECT_THAT(sounds, testing::ElementsAre("day", "night"));
+}
+
+TEST_F(SoundTest, EffectsTakeIdleChannelsAndEndWithTheScene) {
+  EXPECT_EQ(PlaySE("day", false, 5), 5);
+  EXPECT_EQ(PlaySE("BELL", true), 0);
+  for (int channel = 1; channel < 16; ++channel) EXPECT_EQ(PlaySE("bell"), channel);
+  EXPECT_EQ(PlaySE("bell"), -1);
+
+  Layouts::Get().Library().Add("test", "<layouts><scene name='Empty'/></layouts>");
+  main.LoadScene("Empty");
+  EXPECT_EQ(main.NowSceneName, "Empty");
+  player.Step();
+  EXPECT_TRUE(Audio::Get().IsPlaying(0));
+  EXPECT_FALSE(Audio::Get().IsPlaying(1));
+
+  main.SoundVolume_SE = 0;
+  EXPECT_EQ(PlaySE("bell"), 1);
+  player.Step();
+  EXPECT_FALSE(Audio::Get().IsPlaying(1));
+}
+
+TEST_F(SoundTest, MutingTheEffectsLeavesTheMusic) {
+  SoundManager::GetSingleton().SetGlobalMuteSetting(true, false);
+  SoundSystem::Instance().PlayBGM("day");
+  EXPECT_TRUE(Audio::Get().At(PlaySE("bell")).muted);
+  EXPECT_FALSE(Audio::Get().At(0).muted);
+  EXPECT_TRUE(Audio::Get().At(0).ignores_output_volume);
+}
+
+TEST(SoundWithoutEngineTest, PlaysNothing) { EXPECT_EQ(PlaySE("touch"), -1); }
+
+using MainSystemTest = CoreTest;
+
+TEST_F(MainSystemTest, TheStartLanguageIsStoredWhateverTheDevice) {
+  Desktop::Get().language = "Korean";
+  EXPECT_EQ(MainSystem::GetDeviceLanguage(), "Korean");
+  EXPECT_EQ(MainSystem::LoadLocal_String("Language"), "English");
+  Desktop::Get().language = "English";
+  EXPECT_EQ(MainSystem::GetDeviceLanguage(), "Chinese");
+}
+
+TEST_F(MainSystemTest, LeftTimeUsesTheLargestUnitAboveOne) {
+  const std::pair<double, const char*> cases[] = {
+      {3 * 86400, "3 days"}, {2 * 86400, "2 day"}, {86400, "24 hr"}, {5400, "1 hr"},
+      {179, "2 min"},        {60, "60 sec"},       {-5, "-5 sec"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(LeftTime(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST_F(MainSystemTest, PicturesFallBackOrAreNone) {
+  EXPECT_TRUE(main.SpriteTownFrame("1"));
+  EXPECT_TRUE(main.RoomSpine("room_fireplace"));
+  EXPECT_FALSE(main.SpriteTownFrame("999"));
+  EXPECT_FALSE(main.SpritePicture("../ui/close"));
+  EXPECT_EQ(main.HideAndSeekSkeletonData("nobody"), main.HideAndSeekSkeletonData("temp"));
+  EXPECT_TRUE(main.HideAndSeekSkeletonData("nobody"));
+
+  EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(400, 200), 100), Vec2(200, 100));
+  EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(80, 60), 100), Vec2(80, 60));
+  EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(80, 60), 0), Vec2(80, 60));
+}
+
+TEST_F(MainSystemTest, TheNextAccountInheritsNothing) {
+  main.AddCollectedPicture({.PictureId = 1001011, .CatIdList = {101101}});
+  main.TravelingData = {.TripID = "2", .isCompleteNow = true};
+  main.isFixedPrice = true;
+  main.LastPostIDX = 9;
+  main.ClearAccountState();
+  EXPECT_TRUE(main.PictureCollection.empty() && main.CatCollection.empty());
+  EXPECT_TRUE(main.TravelingData.isEnd);
+  EXPECT_FALSE(main.TravelingData.isCompleteNow || main.isFixedPrice || main.LastPostIDX != 0);
+}
+
+}  // namespace
+}  // namespace plumtail
