@@ -4,11 +4,11 @@
 #include "base/http.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
+#include "engine/layout/layout_element.h"
 #include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/stage.h"
 #include "sdk/money/game_ad_manager.h"
-#include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
@@ -36,8 +36,6 @@ void WebView_Manager::OnCreate() {
 void WebView_Manager::OpenURL(const std::string& url, Callback<> closed) {
   GameAdManager::Instance().RemoveBanner();
   resultHandler_ = std::move(closed);
-  // The back key is the browser's while it is up.
-  if (!std::exchange(Ui().isLockBackKey, true)) holds_back_key_ = true;
   Bridge::Get().Call(kBrowser, "OpenURL", {url, kProductName, Owner().name});
 }
 
@@ -50,7 +48,6 @@ void WebView_Manager::ShowContact(Callback<> closed) {
 }
 
 void WebView_Manager::OnCloseBrowser() {
-  if (std::exchange(holds_back_key_, false)) Ui().OnCompleteUnlockBackKey();
   Bridge::Get().Call(kBrowser, "ClearCache");
   if (returnBannerState) GameAdManager::Instance().ShowBanner();
   Call(std::exchange(resultHandler_, {}));

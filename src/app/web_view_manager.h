@@ -28,7 +28,6 @@ class WebView_Manager final : public Component {
   static inline Ref<WebView_Manager> instance_;
 
   Callback<> resultHandler_;
-  bool holds_back_key_ = false;
 };
 
 }  // namespace plumtail

@@ -11,7 +11,7 @@
 //
 //   struct Kettle {
 //     int Cups = 2;
-//     static constexpr auto JsonFields() { return std::tuple{std::pair{"Cups", &Kettle::Cups}}; }
+//     static constexpr auto JsonFields() { return std::tuple{JsonField{"Cups", &Kettle::Cups}}; }
 //   };
 namespace plumtail {
 
@@ -42,6 +42,12 @@ class JsonValue {
 struct JsonMember {
   std::string name;
   JsonValue value;
+};
+
+template <typename Pointer>
+struct JsonField {
+  const char* name;
+  Pointer member;
 };
 
 template <typename T>
@@ -83,8 +89,8 @@ template <JsonRecord Record>
 void ReadJson(const JsonValue& json, Record& into) {
   if (json.IsNull()) return;
   const auto read = [&](const auto& field) {
-    if (const JsonValue* value = FindJsonMember(json, field.first)) {
-      ReadJson(*value, into.*field.second);
+    if (const JsonValue* value = FindJsonMember(json, field.name)) {
+      ReadJson(*value, into.*field.member);
     }
   };
   std::apply([&](const auto&... fields) { (read(fields), ...); }, Record::JsonFields());
@@ -115,7 +121,7 @@ JsonValue WriteJson(const Map& map) {
 template <JsonRecord Record>
 JsonValue WriteJson(const Record& record) {
   const auto write = [&](const auto&... fields) {
-    return JsonValue::Object{{fields.first, WriteJson(record.*fields.second)}...};
+    return JsonValue::Object{{fields.name, WriteJson(record.*fields.member)}...};
   };
   return {std::apply(write, Record::JsonFields())};
 }

@@ -117,8 +117,8 @@ struct PretendNetwork {
 
 void InstallAdStandIn(Bridge& bridge) {
   const auto ads = std::make_shared<PretendNetwork>();
-  const auto served = ServedClass::InstanceOf(
-      bridge, "com.quillon.tesseras_adsdk.tsradsdkvireobridge.VireoBridge");
+  const auto served =
+      ServedClass::InstanceOf(bridge, "com.quillon.tesseras_adsdk.tsradsdkvireobridge.VireoBridge");
   served.Serve("initialize", [ads] { ads->is_started = true; });
   for (const char* method : {"enableDebugOutput", "showTestPanel"}) {
     served.Serve(method, [] { LogInfo("The stand-in ads have no debugging tools"); });

@@ -40,7 +40,7 @@ struct Product {
   std::string Title;  // A text's id.
 
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"Price", &Product::Price}, std::pair{"Title", &Product::Title}};
+    return std::tuple{JsonField{"Price", &Product::Price}, JsonField{"Title", &Product::Title}};
   }
 };
 

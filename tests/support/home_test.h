@@ -10,8 +10,7 @@ namespace plumtail {
 class HomeTest : public PlayTest {
  protected:
   // `account` is one of those in drive/accounts.h.
-  explicit HomeTest(std::string_view account = "settled",
-                    Options options = {.language = "English"})
+  explicit HomeTest(std::string_view account = "settled", Options options = {.language = "English"})
       : PlayTest(std::move(options)) {
     player.StartAtHome(account);
     sounds.clear();

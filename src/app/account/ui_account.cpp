@@ -111,8 +111,8 @@ void UI_Account::ToggleLink(AcccountLinkBenderType type) {
   PlaySE("touch");
   Ui().ShowLoading(true);
   if (accountDataList_.contains(type)) {
-    Ajax_Account::UnRegistBender(
-        type, Guard([this](bool ok) { ok ? Refresh() : Fail(kServerFailed); }));
+    Ajax_Account::UnRegistBender(type,
+                                 Guard([this](bool ok) { ok ? Refresh() : Fail(kServerFailed); }));
   } else if (type == FACEBOOK) {
     // The platform has no way to sign in to it.
     OnCompleteConnectGameService(type, false, {});

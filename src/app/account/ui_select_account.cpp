@@ -10,8 +10,11 @@ namespace {
 using enum AcccountLinkBenderType;
 
 constexpr std::pair<std::string_view, AcccountLinkBenderType> kButtonTypes[] = {
-    {"GooglePlay", GOOGLE_PLAY},          {"AppleID", APPLE_GAME_CENTER}, {"Facebook", FACEBOOK},
-    {"LoginCode", BRIMLOFT_LOGIN_TICKET}, {"Guest", NONE},
+    {"GooglePlay", GOOGLE_PLAY},
+    {"AppleID", APPLE_GAME_CENTER},
+    {"Facebook", FACEBOOK},
+    {"LoginCode", BRIMLOFT_LOGIN_TICKET},
+    {"Guest", NONE},
 };
 
 }  // namespace

@@ -40,8 +40,9 @@ void UI_Option::OnCreate() {
 
 void UI_Option::OnStart() {
   const MainSystem& main = MainSystem::Instance();
-  Find<Label>("textInfo")->SetText(Text(kVersionAndSerial, main.ClientVersionString,
-                                        NameOf(main.isMode), main.Info.ServiceSerial));
+  Find<Label>("textInfo")
+      ->SetText(Text(kVersionAndSerial, main.ClientVersionString, NameOf(main.isMode),
+                     main.Info.ServiceSerial));
   Find<Slider>("sliderVolumeBGM")->SetValue(main.SoundVolume_BGM);
   Find<Slider>("sliderVolumeSE")->SetValue(main.SoundVolume_SE);
   Find<Toggle>("togglePush")->SetOn(main.PushEnable);
@@ -64,7 +65,8 @@ void UI_Option::OnChange_Push(bool on) {
   PlaySE("touch");
   MainSystem::Instance().PushEnable = on;
   for (int i = 0; i < kTripNotifications; ++i) {
-    PushManager::Instance().DeleteLocalPush(PushManager::PushName(Enums::LocalPush::TripPicture, i));
+    PushManager::Instance().DeleteLocalPush(
+        PushManager::PushName(Enums::LocalPush::TripPicture, i));
   }
 }
 

@@ -214,7 +214,7 @@ void Scene_Title::StopLoading() {
 }
 
 void Scene_Title::OnCompleteInitServerTime() {
-  loadDataPanel_->SetActive(false);
+  StopLoading();
   GoToTitleScene();
 }
 

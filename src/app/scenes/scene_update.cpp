@@ -66,7 +66,8 @@ void Scene_Update::OnStart() {
 }
 
 void Scene_Update::OnCompletePushNotification() {
-  theConfig_->CheckConfigFile([this](const ServerConfig& config) { OnCompleteCheckConfig(config); });
+  theConfig_->CheckConfigFile(
+      [this](const ServerConfig& config) { OnCompleteCheckConfig(config); });
 }
 
 void Scene_Update::OnCompleteCheckConfig(const ServerConfig& config) {
@@ -84,7 +85,8 @@ void Scene_Update::OnCompleteCheckConfig(const ServerConfig& config) {
 void Scene_Update::GoStore() { Desktop::Get().OpenLink(MainSystem::Instance().market_url); }
 
 void Scene_Update::OfferDownload(const ServerConfig& config) {
-  const std::string& size = Load::LoadBool(kFirstDownloadKey) ? config.UpdateSize : config.TotalSize;
+  const std::string& size =
+      Load::LoadBool(kFirstDownloadKey) ? config.UpdateSize : config.TotalSize;
   Ui().OpenDialogue(Format(Db().GetDefaultText("download_alert_new"), size), Guard([this] {
                       // New content is news, even to a player who has silenced today's notices.
                       MainSystem::DeleteLocal_String(kNoticeRecordKey);
@@ -100,7 +102,7 @@ void Scene_Update::StartDownload() {
 void Scene_Update::ResultAssetBundleDownload(bool result) {
   if (!result) {
     constexpr char kFailed[] = "Download Failed!";
-    LogWarning(kFailed);
+    Log(LogLevel::Warning, kFailed);
     return Tell(kFailed, [this] { StartDownload(); });
   }
   Save::SaveBool(kFirstDownloadKey, true);

@@ -83,12 +83,14 @@ void AssetBundle_Downloader::Initialize_UpdateList(std::string server_text) {
   }
 
   // A damaged list vouches for nothing, as a missing one does.
-  XmlDoc_local_ = ParseUpdateList(ReadFile(Local_Update_Path()).value_or("")).value_or(UpdateList());
+  XmlDoc_local_ =
+      ParseUpdateList(ReadFile(Local_Update_Path()).value_or("")).value_or(UpdateList());
   for (const UpdateItem& item : *server_list) QueueIfChanged(item);
   // It now lacks all that is about to be fetched, so an interrupted update fetches that again.
   if (!SaveUpdateListToLocal()) return;
 
-  if (Update_List_.empty()) return StateChanger(Updating_Complete, "Data is aleady recently updated.");
+  if (Update_List_.empty())
+    return StateChanger(Updating_Complete, "Data is aleady recently updated.");
   StateChanger(Updating);
   Process_UpdateList(1, static_cast<int>(Update_List_.size()));
 }

@@ -36,7 +36,8 @@ void UI_DownloadAssetbundle::SetBar(std::string_view bar, std::string_view perce
 }
 
 void UI_DownloadAssetbundle::SetText(std::string_view label, std::string text) {
-  if (const Ref<Node> node = Owner().TryFind(label)) node->Require<Label>()->SetText(std::move(text));
+  if (const Ref<Node> node = Owner().TryFind(label))
+    node->Require<Label>()->SetText(std::move(text));
 }
 
 }  // namespace plumtail

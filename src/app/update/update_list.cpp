@@ -21,7 +21,8 @@ std::optional<UpdateList> ParseUpdateList(std::string text) {
 }
 
 std::string UpdateListText(const UpdateList& list) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<updatelist>\n";
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<updatelist>\n";
   for (const UpdateItem& item : list) text += "  " + item.node + "\n";
   return text + "</updatelist>\n";
 }

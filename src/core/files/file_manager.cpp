@@ -36,7 +36,8 @@ void FileManager::Save_ImageFile(std::string_view name, const Bitmap& texture,
                                  delegate_RecProc done, float pixel_limit) {
   const Vec2 size = MainSystem::ResizeTexture(texture, pixel_limit);
   Bitmap saved = texture.Resized(RoundToInt(size.x), RoundToInt(size.y));
-  if (!TryWriteFile(DataFile(name), saved.EncodeJpeg(kJpegQuality))) return Call(done, std::nullopt);
+  if (!TryWriteFile(DataFile(name), saved.EncodeJpeg(kJpegQuality)))
+    return Call(done, std::nullopt);
   Call(done, std::move(saved));
 }
 

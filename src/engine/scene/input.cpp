@@ -45,7 +45,8 @@ void Input::Deliver() {
 }
 
 void Input::Back() {
-  std::erase_if(back_key_claims_, [](const Ref<Node>& node) { return !node || node->IsDestroyed(); });
+  std::erase_if(back_key_claims_,
+                [](const Ref<Node>& node) { return !node || node->IsDestroyed(); });
   const auto claim = std::find_if(back_key_claims_.rbegin(), back_key_claims_.rend(),
                                   [](const Ref<Node>& node) { return node->IsActiveInScene(); });
   if (claim == back_key_claims_.rend()) {

@@ -50,7 +50,8 @@ std::optional<IAPProdcutItem> IAPProductstTable::GetItem(E_ITEMIAPType type) {
 }
 
 std::optional<IAPProdcutItem> IAPProductstTable::GetItem(std::string_view key) {
-  return FirstRow([key](const IAPProdcutItem& row) { return EqualsIgnoreCase(row.PurchaseID, key); });
+  return FirstRow(
+      [key](const IAPProdcutItem& row) { return EqualsIgnoreCase(row.PurchaseID, key); });
 }
 
 void IAPProductstTable::UpdatePrice(const GProductPrice::Table& priceTable) {

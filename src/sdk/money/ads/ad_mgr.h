@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/json_value.h"
 #include "base/ordered_map.h"
 #include "sdk/money/ads/ad_plugins.h"
 #include "sdk/publisher/singleton.h"
@@ -26,9 +27,9 @@ struct ScriptableTsrADConfig {
 
   static constexpr auto JsonFields() {
     using T = ScriptableTsrADConfig;
-    return std::tuple{std::pair{"AndroidBannerPlatform", &T::AndroidBannerPlatform},
-                      std::pair{"AndroidInstPlatform", &T::AndroidInstPlatform},
-                      std::pair{"AndroidVideoPlatform", &T::AndroidVideoPlatform}};
+    return std::tuple{JsonField{"AndroidBannerPlatform", &T::AndroidBannerPlatform},
+                      JsonField{"AndroidInstPlatform", &T::AndroidInstPlatform},
+                      JsonField{"AndroidVideoPlatform", &T::AndroidVideoPlatform}};
   }
 };
 

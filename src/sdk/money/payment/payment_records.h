@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "base/json_value.h"
 #include "engine/scene/component.h"
 
 namespace plumtail {
@@ -72,9 +73,9 @@ struct GProductPrice {
 
   static constexpr auto JsonFields() {
     using T = GProductPrice;
-    return std::tuple{std::pair{"ProductID", &T::ProductID}, std::pair{"Price", &T::Price},
-                      std::pair{"LocalizedPrice", &T::LocalizedPrice},
-                      std::pair{"CurrencyType", &T::CurrencyType}};
+    return std::tuple{JsonField{"ProductID", &T::ProductID}, JsonField{"Price", &T::Price},
+                      JsonField{"LocalizedPrice", &T::LocalizedPrice},
+                      JsonField{"CurrencyType", &T::CurrencyType}};
   }
 };
 
@@ -95,15 +96,15 @@ struct RawPurchaseDetailInfo {
 
   static constexpr auto JsonFields() {
     using T = RawPurchaseDetailInfo;
-    return std::tuple{std::pair{"ChannelId", &T::ChannelId},
-                      std::pair{"ProductId", &T::ProductId},
-                      std::pair{"CpOrderNumber", &T::CpOrderNumber},
-                      std::pair{"ChannelRawPrice", &T::ChannelRawPrice},
-                      std::pair{"ChannelRawCurrency", &T::ChannelRawCurrency},
-                      std::pair{"ChannelRawTransaction", &T::ChannelRawTransaction},
-                      std::pair{"ChannelRawSku", &T::ChannelRawSku},
-                      std::pair{"ChannelRawPurchaseData", &T::ChannelRawPurchaseData},
-                      std::pair{"ChannelRawSignature", &T::ChannelRawSignature}};
+    return std::tuple{JsonField{"ChannelId", &T::ChannelId},
+                      JsonField{"ProductId", &T::ProductId},
+                      JsonField{"CpOrderNumber", &T::CpOrderNumber},
+                      JsonField{"ChannelRawPrice", &T::ChannelRawPrice},
+                      JsonField{"ChannelRawCurrency", &T::ChannelRawCurrency},
+                      JsonField{"ChannelRawTransaction", &T::ChannelRawTransaction},
+                      JsonField{"ChannelRawSku", &T::ChannelRawSku},
+                      JsonField{"ChannelRawPurchaseData", &T::ChannelRawPurchaseData},
+                      JsonField{"ChannelRawSignature", &T::ChannelRawSignature}};
   }
 };
 
@@ -122,13 +123,13 @@ struct JAndroidConfigFile {
 
   static constexpr auto JsonFields() {
     using T = JAndroidConfigFile;
-    return std::tuple{std::pair{"WXPAY_APP_ID", &T::WXPAY_APP_ID},
-                      std::pair{"ALIPAY_APP_ID", &T::ALIPAY_APP_ID},
-                      std::pair{"SUB_CHANNEL_ID", &T::SUB_CHANNEL_ID},
-                      std::pair{"PRUCHASE_BASE_UR", &T::PRUCHASE_BASE_UR},
-                      std::pair{"ACTIVE_ALIPAY", &T::ACTIVE_ALIPAY},
-                      std::pair{"ACTIVE_WXPAY", &T::ACTIVE_WXPAY},
-                      std::pair{"USE_DEBUG_MODE", &T::USE_DEBUG_MODE}};
+    return std::tuple{JsonField{"WXPAY_APP_ID", &T::WXPAY_APP_ID},
+                      JsonField{"ALIPAY_APP_ID", &T::ALIPAY_APP_ID},
+                      JsonField{"SUB_CHANNEL_ID", &T::SUB_CHANNEL_ID},
+                      JsonField{"PRUCHASE_BASE_UR", &T::PRUCHASE_BASE_UR},
+                      JsonField{"ACTIVE_ALIPAY", &T::ACTIVE_ALIPAY},
+                      JsonField{"ACTIVE_WXPAY", &T::ACTIVE_WXPAY},
+                      JsonField{"USE_DEBUG_MODE", &T::USE_DEBUG_MODE}};
   }
 };
 

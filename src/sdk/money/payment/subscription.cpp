@@ -86,7 +86,7 @@ bool SubscriptionDetail::FromJson(std::string_view json) {
     const JsonValue object = JsonValue::Parse(json);
     for (const JsonMember& member : object.Members()) {
       const auto take = [&](const auto& field) {
-        if (member.name == field.first) TakeIfSameKind(member.value, this->*field.second);
+        if (member.name == field.name) TakeIfSameKind(member.value, this->*field.member);
       };
       std::apply([&](const auto&... fields) { (take(fields), ...); }, JsonFields());
     }

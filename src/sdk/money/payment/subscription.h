@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/json_value.h"
 
 // What a store can tell of subscriptions. The game itself sells none.
 namespace plumtail {
@@ -70,15 +71,15 @@ class SubscriptionDetail {
 
   static constexpr auto JsonFields() {
     using T = SubscriptionDetail;
-    return std::tuple{std::pair{"productId", &T::productId},
-                      std::pair{"sku", &T::sku},
-                      std::pair{"transactionId", &T::transactionId},
-                      std::pair{"originalTransactionId", &T::originalTransactionId},
-                      std::pair{"state", &T::state},
-                      std::pair{"autoRenewing", &T::autoRenewing},
-                      std::pair{"freeTrial", &T::freeTrial},
-                      std::pair{"introductoryPricePeriod", &T::introductoryPricePeriod},
-                      std::pair{"purchaseDateTicks", &T::purchaseDateTicks}};
+    return std::tuple{JsonField{"productId", &T::productId},
+                      JsonField{"sku", &T::sku},
+                      JsonField{"transactionId", &T::transactionId},
+                      JsonField{"originalTransactionId", &T::originalTransactionId},
+                      JsonField{"state", &T::state},
+                      JsonField{"autoRenewing", &T::autoRenewing},
+                      JsonField{"freeTrial", &T::freeTrial},
+                      JsonField{"introductoryPricePeriod", &T::introductoryPricePeriod},
+                      JsonField{"purchaseDateTicks", &T::purchaseDateTicks}};
   }
 
  private:
@@ -100,7 +101,7 @@ struct SubscriptionResponseData {
 
   static constexpr auto JsonFields() {
     using T = SubscriptionResponseData;
-    return std::tuple{std::pair{"code", &T::code}, std::pair{"result", &T::result}};
+    return std::tuple{JsonField{"code", &T::code}, JsonField{"result", &T::result}};
   }
 };
 

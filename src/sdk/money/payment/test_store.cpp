@@ -9,9 +9,9 @@
 namespace plumtail {
 
 TesseraPaymentPCStubMgr::TesseraPaymentPCStubMgr() {
-  for (const char* message : {"OnProcessPurchaseCallback", "OnPurchaseFailedCallback",
-                              "OnRestoreCallback", "OnRequestPurchaseCallback",
-                              "OnPriceGetCallback"}) {
+  for (const char* message :
+       {"OnProcessPurchaseCallback", "OnPurchaseFailedCallback", "OnRestoreCallback",
+        "OnRequestPurchaseCallback", "OnPriceGetCallback"}) {
     Handle(message, [] { throw std::logic_error("not implemented"); });
   }
 }

@@ -33,7 +33,9 @@ std::string ReadOnlyStream::Read(int64_t count) {
 }
 
 void ReadOnlyStream::Seek(int64_t offset, std::ios::seekdir origin) {
-  const int64_t from = origin == std::ios::beg ? 0 : origin == std::ios::end ? m_length : m_position;
+  const int64_t from = origin == std::ios::beg   ? 0
+                       : origin == std::ios::end ? m_length
+                                                 : m_position;
   if (offset < -from || offset > INT64_MAX - from) {
     throw PackageIoError("The position lies outside the stream");
   }

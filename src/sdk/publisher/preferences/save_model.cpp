@@ -77,13 +77,13 @@ void XPrefStoreSaveModel::SetVector3(const std::string& key, Vec3 value) {
 }
 
 bool XPrefStoreSaveModel::HasKey(const std::string& key) const {
-  return std::apply([&](auto... pools) { return (... || (pools_.*pools.second).contains(key)); },
+  return std::apply([&](auto... pools) { return (... || (pools_.*pools.member).contains(key)); },
                     Pools::JsonFields());
 }
 
 void XPrefStoreSaveModel::RemoveKey(const std::string& key) {
   isChanged = true;
-  std::apply([&](auto... pools) { ((pools_.*pools.second).erase(key), ...); }, Pools::JsonFields());
+  std::apply([&](auto... pools) { ((pools_.*pools.member).erase(key), ...); }, Pools::JsonFields());
 }
 
 void XPrefStoreSaveModel::DeleteAll() {

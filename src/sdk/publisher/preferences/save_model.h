@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "base/files.h"
+#include "base/json_value.h"
 #include "base/text.h"
 #include "engine/geometry.h"
 
@@ -24,7 +25,7 @@ struct UValue {
   T Value{};
 
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"Key", &UValue::Key}, std::pair{"Value", &UValue::Value}};
+    return std::tuple{JsonField{"Key", &UValue::Key}, JsonField{"Value", &UValue::Value}};
   }
 };
 using UString = UValue<std::string>;
@@ -38,8 +39,8 @@ struct UVector2 {
 
   Vec2 ToVector2() const { return {ValueX, ValueY}; }
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"Key", &UVector2::Key}, std::pair{"ValueX", &UVector2::ValueX},
-                      std::pair{"ValueY", &UVector2::ValueY}};
+    return std::tuple{JsonField{"Key", &UVector2::Key}, JsonField{"ValueX", &UVector2::ValueX},
+                      JsonField{"ValueY", &UVector2::ValueY}};
   }
 };
 
@@ -49,7 +50,7 @@ struct UVector3 : UVector2 {
   Vec3 ToVector3() const { return {ValueX, ValueY, ValueZ}; }
   static constexpr auto JsonFields() {
     return std::tuple_cat(UVector2::JsonFields(),
-                          std::tuple{std::pair{"ValueZ", &UVector3::ValueZ}});
+                          std::tuple{JsonField{"ValueZ", &UVector3::ValueZ}});
   }
 };
 
@@ -98,10 +99,12 @@ class XPrefStoreSaveModel {
     Pool<UVector3> vector3Pool;
 
     static constexpr auto JsonFields() {
-      return std::tuple{
-          std::pair{"strPool", &Pools::strPool},         std::pair{"floatPool", &Pools::floatPool},
-          std::pair{"intPool", &Pools::intPool},         std::pair{"boolPool", &Pools::boolPool},
-          std::pair{"vector2Pool", &Pools::vector2Pool}, std::pair{"vector3Pool", &Pools::vector3Pool}};
+      return std::tuple{JsonField{"strPool", &Pools::strPool},
+                        JsonField{"floatPool", &Pools::floatPool},
+                        JsonField{"intPool", &Pools::intPool},
+                        JsonField{"boolPool", &Pools::boolPool},
+                        JsonField{"vector2Pool", &Pools::vector2Pool},
+                        JsonField{"vector3Pool", &Pools::vector3Pool}};
     }
   };
 

@@ -76,7 +76,8 @@ std::string Endpoint() {
   const Settings& settings = Engine::Get().GetSettings();
   std::string address = settings.ads_endpoint;
   if (address.empty()) {
-    address = settings.is_release ? settings.resource_server_release : settings.resource_server_test;
+    address =
+        settings.is_release ? settings.resource_server_release : settings.resource_server_test;
   }
   if (address.ends_with('/')) address.pop_back();
   return address;
@@ -91,7 +92,8 @@ void FetchVantoAdcInfo(Component& owner, std::string_view packageName, std::stri
     Call(onSuccess, *info);
   };
   HTTPReqJson(
-      owner, fmt::format("{}/ads/?p={}&b={}&f=json&c={}", Endpoint(), platform, packageName, channel),
+      owner,
+      fmt::format("{}/ads/?p={}&b={}&f=json&c={}", Endpoint(), platform, packageName, channel),
       read, onFail);
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/json_value.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
@@ -16,7 +17,7 @@ struct WebAdInfo {
     std::string Image;
 
     static constexpr auto JsonFields() {
-      return std::tuple{std::pair{"Link", &AdItem::Link}, std::pair{"Image", &AdItem::Image}};
+      return std::tuple{JsonField{"Link", &AdItem::Link}, JsonField{"Image", &AdItem::Image}};
     }
   };
 
@@ -26,9 +27,10 @@ struct WebAdInfo {
   std::string inst_interval = "180";
 
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"Items", &WebAdInfo::Items}, std::pair{"Layout", &WebAdInfo::Layout},
-                      std::pair{"cfg_show_rate", &WebAdInfo::cfg_show_rate},
-                      std::pair{"inst_interval", &WebAdInfo::inst_interval}};
+    return std::tuple{JsonField{"Items", &WebAdInfo::Items},
+                      JsonField{"Layout", &WebAdInfo::Layout},
+                      JsonField{"cfg_show_rate", &WebAdInfo::cfg_show_rate},
+                      JsonField{"inst_interval", &WebAdInfo::inst_interval}};
   }
 };
 

@@ -32,7 +32,7 @@ struct VantoGameAdConf {
   bool IsShowable = true;
 
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"IsShowable", &VantoGameAdConf::IsShowable}};
+    return std::tuple{JsonField{"IsShowable", &VantoGameAdConf::IsShowable}};
   }
 };
 

@@ -31,8 +31,8 @@ struct JTDConfig {
     return LoadTrackerConfig<JTDConfig>("JTDConfig", json);
   }
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"AnalyticsAppID", &JTDConfig::AnalyticsAppID},
-                      std::pair{"AnalyticsChannelID", &JTDConfig::AnalyticsChannelID}};
+    return std::tuple{JsonField{"AnalyticsAppID", &JTDConfig::AnalyticsAppID},
+                      JsonField{"AnalyticsChannelID", &JTDConfig::AnalyticsChannelID}};
   }
 };
 
@@ -43,7 +43,7 @@ struct JTenjinConfig {
     return LoadTrackerConfig<JTenjinConfig>("JTenjinConfig", json);
   }
   static constexpr auto JsonFields() {
-    return std::tuple{std::pair{"AnalyticsApiKey", &JTenjinConfig::AnalyticsApiKey}};
+    return std::tuple{JsonField{"AnalyticsApiKey", &JTenjinConfig::AnalyticsApiKey}};
   }
 };
 
