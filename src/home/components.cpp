@@ -11,6 +11,7 @@
 #include "home/map/event_manager.h"
 #include "home/map/home_manager.h"
 #include "home/map/ui_hide_and_seek_cat.h"
+#include "home/room/components.h"
 
 namespace plumtail {
 
@@ -28,6 +29,8 @@ void RegisterHomeComponents(Layouts& layouts) {
   layouts.Register<UI_Menu>("UI_Menu");
   layouts.Register<UI_TownFrameList>("UI_TownFrameList");
   layouts.Register<UI_TownFrameSlot>("UI_TownFrameSlot");
+  RegisterRoomComponents(layouts);
+  // By folder.
 }
 
 }  // namespace plumtail
