@@ -132,6 +132,7 @@ TEST_F(HideAndSeekTest, ARefusedFindEndsTheHidingOnlyWhenTheBalancesArrive) {
   ScriptedServer server;
   main.GameServerURL = server.Address();
   HttpManager::Instance()->Initialize(3);
+  HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
   Home()->StartHideAndSeek(CatType::MyCat);
 
   UserCatHideAndSeekAcquireResponse refusal;
