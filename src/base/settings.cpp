@@ -77,6 +77,7 @@ Settings Settings::Load(const Path& file) {
       .build_number = read.Number("build_number"),
       .store_android = read.Address("store_android"),
       .store_ios = read.Address("store_ios"),
+      .forum_link = read.Address("forum_link"),
       .all_contents_open = read.Flag("all_contents_open"),
       .start_language = read.Text("start_language"),
       .package_id = read.Text("package_id"),

@@ -25,6 +25,7 @@ struct Settings {
   int build_number = 0;
   std::string store_android;
   std::string store_ios;
+  std::string forum_link;
   bool all_contents_open = false;
   std::string start_language;
 

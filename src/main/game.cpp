@@ -1,9 +1,12 @@
 #include "main/game.h"
 
+#include "app/components.h"
 #include "collection/components.h"
+#include "collection/trip/game_manager.h"
 #include "core/components.h"
 #include "core/hooks.h"
 #include "device/notification_center.h"
+#include "device/platform_stand_ins.h"
 #include "device/publisher_stand_ins.h"
 #include "engine/clock.h"
 #include "engine/layout/layouts.h"
@@ -27,6 +30,7 @@ void RegisterComponents(Layouts& layouts) {
   RegisterUiComponents(layouts);
   RegisterNetComponents(layouts);
   RegisterSdkComponents(layouts);
+  RegisterAppComponents(layouts);
   RegisterHomeComponents(layouts);
   RegisterCollectionComponents(layouts);
   RegisterSocialComponents(layouts);
@@ -38,6 +42,11 @@ void ConnectHooks() {
   hooks::ask_server_time = Ajax_Time::GetTime;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+  hooks::check_game_value_on_server = [] {
+    const Ref<Game_Manager> home = FindInScene<Game_Manager>();
+    if (home) home->CheckGameValueOnServer();
+    return bool(home);
+  };
 }
 
 bool NeedsLocalServer(const Settings& settings) {
@@ -51,6 +60,7 @@ bool NeedsLocalServer(const Settings& settings) {
 Game::Game(EngineOptions options) : engine_(WithServer(std::move(options))) {
   RegisterComponents(Layouts::Get());
   ConnectHooks();
+  InstallPlatformStandIns(Bridge::Get());
   NotificationCenter::Install();
   InstallPublisherStandIns(Bridge::Get());
 }

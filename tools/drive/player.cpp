@@ -4,6 +4,8 @@
 
 #include "base/http.h"
 #include "base/text.h"
+#include "core/main_system.h"
+#include "drive/accounts.h"
 #include "drive/screen.h"
 #include "engine/layout/layouts.h"
 #include "engine/os/display.h"
@@ -45,6 +47,35 @@ EngineOptions Player::Prepare(Options options) {
   prepared.seed = options.seed.value_or(1);
   prepared.clock = &clock_;
   return prepared;
+}
+
+void Player::StartAtHome(std::string_view account) {
+  const AccountIdentity identity = PrepareAccount(account, Engine::Get().GetSettings());
+  MainSystem& main = MainSystem::Instance();
+  main.Info = {identity.UUID, identity.UserKey, identity.ServiceSerial};
+  main.ClearAccountState();
+  main.SaveUserInfo();
+  Stage::Get().LoadScene(Stage::Get().SceneName().empty() ? "Setting" : "Update");
+  GoHome();
+}
+
+void Player::GoToTitle() {
+  // A scene that has been asked for replaces the current one in the next frame.
+  Step();
+  Until(
+      [this] {
+        for (const char* obstacle : {"SystemUI_Dialogue/ButtonOk", "NoticePanel/ButtonClose"}) {
+          if (PointOn(obstacle)) Tap(obstacle);
+        }
+        return Sees("Scene_Title/ButtonStart");
+      },
+      "the title");
+}
+
+void Player::GoHome() {
+  GoToTitle();
+  Tap("Scene_Title/ButtonStart");
+  Until([] { return Stage::Get().SceneName() == "Game"; }, "the home scene");
 }
 
 void Player::Step() {

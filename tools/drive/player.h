@@ -36,6 +36,14 @@ class Player {
   std::function<void()> after_frame;
 
   void Start() { game_.Start(); }
+  // Saves an account of drive/accounts.h as the player's, starts or restarts the game, and goes
+  // home.
+  void StartAtHome(std::string_view account);
+  // Taps through the download's question and the notices, until the title's buttons show.
+  void GoToTitle();
+  // The same, and on through the start button to the home scene. It needs a saved account.
+  void GoHome();
+
   DateTime UtcNow() const { return clock_.UtcNow(); }
 
   void Step();

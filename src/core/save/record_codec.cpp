@@ -61,6 +61,10 @@ void Transfer(auto& archive, CarpenterShop& record) {
   Tagged(archive, "CarpenterShop", record.NextTime, record.GetCount);
 }
 
+void Transfer(auto& archive, SaveNoticeData& record) {
+  Tagged(archive, "SaveNoticeData", record.saveTime, record.checkNo);
+}
+
 void Transfer(auto& archive, VideoRewardData& record) {
   Tagged(archive, "VideoRewardData", record.playCount, record.nowChargeCount, record.lastPlayTime,
          record.nextCooltime, record.chargeTime);
@@ -102,6 +106,7 @@ template std::string SerializeRecord(const AutoDelete&);
 template std::string SerializeRecord(const TicketListData&);
 template std::string SerializeRecord(const RateMyApp&);
 template std::string SerializeRecord(const CarpenterShop&);
+template std::string SerializeRecord(const SaveNoticeData&);
 template std::string SerializeRecord(const VideoRewardData&);
 template std::optional<UserInfo> DeserializeRecord(std::string_view);
 template std::optional<LesserShop> DeserializeRecord(std::string_view);
@@ -110,5 +115,6 @@ template std::optional<TicketListData> DeserializeRecord(std::string_view);
 template std::optional<RateMyApp> DeserializeRecord(std::string_view);
 template std::optional<CarpenterShop> DeserializeRecord(std::string_view);
 template std::optional<VideoRewardData> DeserializeRecord(std::string_view);
+template std::optional<SaveNoticeData> DeserializeRecord(std::string_view);
 
 }  // namespace plumtail
