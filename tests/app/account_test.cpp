@@ -69,7 +69,7 @@ class AccountTest : public HomeTest {
     SeedChance(seed);
     Input::Get().Push({InputEvent::Kind::Release, button});
     player.Step();
-    ASSERT_THAT(player.TextOf("textMessage"), testing::EndsWith(fmt::format(" {}", code)));
+    ASSERT_THAT(player.TextOf("textMessage"), testing::EndsWith(fmt::format(" {}.", code)));
   }
 
   MainSystem& main = MainSystem::Instance();

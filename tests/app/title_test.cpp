@@ -61,6 +61,7 @@ TEST_F(TitleTest, AnAccountThatIsGoneCanBeAskedAboutOrReset) {
   player.Wait(0.4);
   Shot("title-contact");
   PressBack(player);
+  player.Step();
   player.Absent("InAppBrowser");
   EXPECT_FALSE(Ui().isInterfaceOnScreen());
   EXPECT_EQ(main.Info.UserKey, 77);
