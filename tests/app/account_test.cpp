@@ -47,7 +47,7 @@ TEST(LoginCodeTest, LoadsTheAccountOnAnotherDevice) {
   for (const char* button : {"ButtonStart", "ButtonLoadGame", "buttonLoginCode"}) second.Tap(button);
   second.Type(" " + code + " ");
   second.Tap("ButtonOk");
-  second.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  second.UntilScene("Game");
   EXPECT_EQ(main.Info.UserKey, key);
   EXPECT_EQ(main.User.Heart, 5000);
 }
@@ -144,7 +144,7 @@ TEST_F(AccountTest, OnlyAConfirmedMatchDeletesTheAccount) {
   for (const char* button : {"ButtonStart", "ButtonNewGame", "buttonGuest"}) player.Tap(button);
   player.Type("Fresh");
   player.Tap("ButtonOk");
-  player.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  player.UntilScene("Game");
   EXPECT_TRUE(main.PictureCollection.empty());
   EXPECT_FALSE(Tuto_Manager::Instance().isCompleteTutorialForNewGame);
 }
