@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/assets/bundle.h"
 #include "ui/window.h"
@@ -10,6 +9,7 @@
 namespace plumtail {
 
 class SkeletonView;
+struct RoomItemInfo;
 
 // The carpenter's shop: his present, the random creation, and the ways to the recipes, to trading
 // items in and to buying materials.
@@ -21,6 +21,8 @@ class UI_Carpenter final : public Window {
   void ShowCarpenter();
   // Rewrites how much material the player has.
   void UpdateRandomRecipeItemInfo();
+  // The same, for a window above the shop that may have changed the stock.
+  static void RefreshOpenShop();
   // Builds a random piece without asking first.
   void RandomCreateRoomItemStart();
   void OnCompleteResultItem() { UpdateCarpenterShopUI(); }
@@ -39,7 +41,8 @@ class UI_Carpenter final : public Window {
 
  private:
   void OnCreate() override;
-  void ShowFigure(const BundlePtr& bundle);
+  void OnBundleLoaded(const BundlePtr& bundle);
+  void OnRandomCreated(const RoomItemInfo& piece);
   void UpdateCarpenterShopUI();
   void ShowPresentReady(bool ready);
   Routine CountDownToPresent();

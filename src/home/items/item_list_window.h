@@ -31,7 +31,7 @@ class ItemListWindow : public Window {
   void Pick(int itemID);
 
  private:
-  void AddSlot(int itemID, int count, bool unlimited);
+  void AddSlot(Node& list, int itemID, int count);
 
   Rows itemList_;
   int selectItemID_ = 0;
