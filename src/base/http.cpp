@@ -64,6 +64,12 @@ void Configure(CURL* curl, const HttpRequest& request) {
 
 }  // namespace
 
+std::string EscapeForUrl(const std::string& text) {
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+  return escaped ? escaped.get() : "";
+}
+
 HttpTransfer::HttpTransfer(HttpRequest request) : multi_(NewMulti()) {
   const std::lock_guard hold(running_lock);
   running_since[this] = Steady::now();

@@ -9,6 +9,9 @@
 
 namespace plumtail {
 
+// For a value in an address's query: all but letters, digits and "-._~" is percent-encoded.
+std::string EscapeForUrl(const std::string& text);
+
 struct HttpRequest {
   std::string url;  // http or https, redirects included.
   // A POST when there is a body, which is sent as it is; else a GET.

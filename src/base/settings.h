@@ -25,8 +25,18 @@ struct Settings {
   int build_number = 0;
   std::string store_android;
   std::string store_ios;
+  std::string forum_link;
   bool all_contents_open = false;
   std::string start_language;
+
+  // What the publisher knows the game by. Product ids begin with the package id.
+  std::string package_id;
+  std::string store_app_id;
+  std::string ad_network_app_id;
+  std::string default_channel;
+  std::string publisher_site;
+  // Empty stands for the resource server.
+  std::string ads_endpoint;
 
   // Raw bytes; the file holds them as hexadecimal digits.
   std::string save_key;

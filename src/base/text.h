@@ -20,6 +20,9 @@ bool Contains(std::string_view text, std::string_view piece);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+struct LessIgnoringCase {
+  bool operator()(std::string_view a, std::string_view b) const { return ToUpper(a) < ToUpper(b); }
+};
 
 // Texts are UTF-8. Bytes that are not count as one replacement character each.
 bool IsValidUtf8(std::string_view text);

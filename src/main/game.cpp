@@ -1,15 +1,22 @@
 #include "main/game.h"
 
+#include "app/components.h"
 #include "collection/components.h"
 #include "core/components.h"
 #include "core/hooks.h"
 #include "device/notification_center.h"
+#include "device/platform_stand_ins.h"
+#include "device/publisher_stand_ins.h"
 #include "engine/clock.h"
 #include "engine/layout/layouts.h"
+#include "engine/os/bridge.h"
 #include "engine/scene/stage.h"
 #include "home/components.h"
+#include "net/calls/ajax_store.h"
 #include "net/calls/ajax_time.h"
 #include "net/gateway/components.h"
+#include "sdk/components.h"
+#include "sdk/money/game_ad_manager.h"
 #include "social/components.h"
 #include "ui/components.h"
 #include "ui/interface_manager.h"
@@ -21,6 +28,8 @@ void RegisterComponents(Layouts& layouts) {
   RegisterCoreComponents(layouts);
   RegisterUiComponents(layouts);
   RegisterNetComponents(layouts);
+  RegisterSdkComponents(layouts);
+  RegisterAppComponents(layouts);
   RegisterHomeComponents(layouts);
   RegisterCollectionComponents(layouts);
   RegisterSocialComponents(layouts);
@@ -28,6 +37,7 @@ void RegisterComponents(Layouts& layouts) {
 
 // The few calls that go up the folder order.
 void ConnectHooks() {
+  Ajax_Store::remove_banner = [] { GameAdManager::Instance().RemoveBanner(); };
   hooks::ask_server_time = Ajax_Time::GetTime;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
@@ -44,7 +54,9 @@ bool NeedsLocalServer(const Settings& settings) {
 Game::Game(EngineOptions options) : engine_(WithServer(std::move(options))) {
   RegisterComponents(Layouts::Get());
   ConnectHooks();
+  InstallPlatformStandIns(Bridge::Get());
   NotificationCenter::Install();
+  InstallPublisherStandIns(Bridge::Get());
 }
 
 EngineOptions Game::WithServer(EngineOptions options) {

@@ -9,23 +9,6 @@ namespace plumtail {
 
 [[gnu::weak]] void Interface_Manager::CheckMail(Callback<> done) { Call(done); }
 [[gnu::weak]] void Interface_Manager::DisableMailNewIcon() {}
-[[gnu::weak]] void Interface_Manager::OpenSelectLanguage(Callback<std::string> done) {
-  LogWarning("OpenSelectLanguage has no window yet");
-}
-[[gnu::weak]] void Interface_Manager::OpenSelectAccount(
-    bool isLoadGame, Callback<bool, AcccountLinkBenderType> done) {
-  LogWarning("OpenSelectAccount has no window yet");
-}
-[[gnu::weak]] void Interface_Manager::OpenOption() { LogWarning("OpenOption has no window yet"); }
-[[gnu::weak]] void Interface_Manager::OpenAccount() { LogWarning("OpenAccount has no window yet"); }
-[[gnu::weak]] void Interface_Manager::OpenStaff() { LogWarning("OpenStaff has no window yet"); }
-[[gnu::weak]] void Interface_Manager::OpenTerms(bool isReadOnly, Callback<> done) {
-  LogWarning("OpenTerms has no window yet");
-}
-[[gnu::weak]] void Interface_Manager::OpenNotice(
-    std::vector<std::map<Enums::NoticeData, std::string>> notices, Callback<> done, bool isForce) {
-  LogWarning("OpenNotice has no window yet");
-}
 [[gnu::weak]] void Interface_Manager::OpenTicketList() {
   LogWarning("OpenTicketList has no window yet");
 }

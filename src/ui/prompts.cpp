@@ -1,5 +1,6 @@
 #include "ui/prompts.h"
 
+#include "core/editor_board.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
 #include "ui/interface_manager.h"
@@ -15,6 +16,13 @@ constexpr TextId kShortOfStars{"13"};
 void ShowAlert(TextId text, Callback<> done) {
   PlaySE("alert");
   Ui().OpenDialogue(Text(text), std::move(done));
+}
+
+void CopyAndTell(const std::string& text) {
+  constexpr TextId kCopied{"133"};
+  PlaySE("touch");
+  EditorBoard::SetText(text);
+  Ui().OpenDialogue(Text(kCopied));
 }
 
 void OfferStore(std::string_view currency) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/data/lookups.h"
@@ -8,10 +9,14 @@
 // The things that nearly every screen has to say.
 namespace plumtail {
 
+inline constexpr TextId kServerFailed{"request_1"};
 inline constexpr TextId kRequestFailed{"request_2"};
 
 // The sound "alert", and the text in a message dialog.
 void ShowAlert(TextId text = kRequestFailed, Callback<> done = {});
+
+// What a copy button does: the sound "touch", the clipboard, and a message that says so.
+void CopyAndTell(const std::string& text);
 
 // Says that the player is short of "heart" or "cash", and on a yes opens the store on that tab.
 void OfferStore(std::string_view currency);

@@ -13,6 +13,8 @@ namespace plumtail {
 namespace {
 
 constexpr char kService[] = "NotificationCenter";
+constexpr char kDayConsentKey[] = "FCM_Day";
+constexpr char kNightConsentKey[] = "FCM_Night";
 constexpr int kIdLimit = 1'000'000'000;
 
 // Answers the device's complaint, if it has one. The game goes on without notifications.
@@ -69,8 +71,12 @@ void PushManager::DeleteLocalPush(const std::string& pushID) {
 void PushManager::PushEnable(Enums::FCM time, bool set) {
   const bool is_day = time == Enums::FCM::day;
   Log(LogLevel::Info, Format("PushEnable : {0}, {1}", is_day ? "day" : "night", set));
-  if (is_day) Save::SaveBool("FCM_Day", set);
-  if (time == Enums::FCM::night) Save::SaveBool("FCM_Night", set);
+  if (is_day) Save::SaveBool(kDayConsentKey, set);
+  if (time == Enums::FCM::night) Save::SaveBool(kNightConsentKey, set);
+}
+
+bool PushManager::HasConsent(Enums::FCM time) {
+  return Load::LoadBool(time == Enums::FCM::day ? kDayConsentKey : kNightConsentKey);
 }
 
 void PushManager::OnTokenReceived(std::string token) {

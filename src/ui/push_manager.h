@@ -28,6 +28,7 @@ class PushManager final : public Component {
 
   // Stores a consent under "FCM_Day" or "FCM_Night".
   void PushEnable(Enums::FCM time, bool set);
+  static bool HasConsent(Enums::FCM time);
 
   // The events of a push-messaging service.
   void OnTokenReceived(std::string token);

@@ -98,6 +98,10 @@ class Launch {
     if (verb == "shot") return Shot(words.Next());
     if (verb == "tree") return void(std::cout << screen::Tree());
     if (verb == "monkey") return PlayAtRandom(ParseInt(words.Next()));
+    if (verb == "account") return player_.StartAtHome(words.Next());
+    if (verb == "scene") return player_.UntilScene(words.Next());
+    if (verb == "title") return player_.GoToTitle();
+    if (verb == "home") return player_.GoHome();
     if (verb == "relaunch") return void(is_over_ = true);
     if (verb == "kill") return Kill();
 

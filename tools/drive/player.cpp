@@ -4,6 +4,8 @@
 
 #include "base/http.h"
 #include "base/text.h"
+#include "core/main_system.h"
+#include "drive/accounts.h"
 #include "drive/screen.h"
 #include "engine/layout/layouts.h"
 #include "engine/os/display.h"
@@ -47,6 +49,35 @@ EngineOptions Player::Prepare(Options options) {
   return prepared;
 }
 
+void Player::StartAtHome(std::string_view account) {
+  const AccountIdentity identity = PrepareAccount(account, Engine::Get().GetSettings());
+  MainSystem& main = MainSystem::Instance();
+  main.Info = {identity.UUID, identity.UserKey, identity.ServiceSerial};
+  main.ClearAccountState();
+  main.SaveUserInfo();
+  Stage::Get().LoadScene(Stage::Get().SceneName().empty() ? "Setting" : "Update");
+  GoHome();
+}
+
+void Player::GoToTitle() {
+  // A scene that has been asked for replaces the current one in the next frame.
+  Step();
+  Until(
+      [this] {
+        for (const char* obstacle : {"SystemUI_Dialogue/ButtonOk", "NoticePanel/ButtonClose"}) {
+          if (PointOn(obstacle)) Tap(obstacle);
+        }
+        return Sees("Scene_Title/ButtonStart");
+      },
+      "the title");
+}
+
+void Player::GoHome() {
+  GoToTitle();
+  Tap("Scene_Title/ButtonStart");
+  UntilScene("Game");
+}
+
 void Player::Step() {
   constexpr double kFrame = 1.0 / kFramesPerSecond;
   HttpTransfer::WaitForAll(patience);
@@ -69,6 +100,10 @@ void Player::Until(const std::function<bool()>& condition, std::string_view what
 
 void Player::Until(std::string_view name, std::string_view text) {
   Until([&] { return Sees(name, text); }, fmt::format("{} {}", name, text));
+}
+
+void Player::UntilScene(std::string_view scene) {
+  Until([&] { return Stage::Get().SceneName() == scene; }, fmt::format("the scene {}", scene));
 }
 
 void Player::Skip(double seconds) {

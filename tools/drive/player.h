@@ -36,12 +36,21 @@ class Player {
   std::function<void()> after_frame;
 
   void Start() { game_.Start(); }
+  // Saves an account of drive/accounts.h as the player's, starts or restarts the game, and goes
+  // home.
+  void StartAtHome(std::string_view account);
+  // Taps through the download's question and the notices, until the title's buttons show.
+  void GoToTitle();
+  // The same, and on through the start button to the home scene. It needs a saved account.
+  void GoHome();
+
   DateTime UtcNow() const { return clock_.UtcNow(); }
 
   void Step();
   void Wait(double seconds);
   void Until(const std::function<bool()>& condition, std::string_view what, double limit = 60);
   void Until(std::string_view name, std::string_view text = {});
+  void UntilScene(std::string_view scene);
   void Skip(double seconds);
 
   void Tap(std::string_view name);

@@ -6,6 +6,7 @@
 
 #include "base/cipher.h"
 #include "base/text.h"
+#include "base/zip.h"
 #include "pack/art.h"
 #include "pack/references.h"
 #include "pack/skeletons.h"
@@ -46,6 +47,21 @@ void PackLayouts(const Path& folder, Content& content) {
     const std::string name = "layouts" / file.lexically_relative(folder);
     content.Add(std::string(kBuiltIn), {AssetKind::Layout, name, ReadSource(file)}, file);
   }
+}
+
+void PackTexts(const Path& folder, Content& content) {
+  for (const Path& file : FilesUnder(folder, ".json")) {
+    const std::string name = file.lexically_relative(folder).replace_extension();
+    content.Add(std::string(kBuiltIn), {AssetKind::Table, name, ReadSource(file)}, file);
+  }
+}
+
+void WritePackage(const Path& folder, Output& output) {
+  std::vector<ZipEntry> entries;
+  for (const Path& file : FilesUnder(folder, "")) {
+    entries.push_back({"assets" / file.lexically_relative(folder), ReadSource(file)});
+  }
+  if (!entries.empty()) output.Write("package.zip", WriteZip(entries));
 }
 
 std::string ContentVersion(const Content& content, const Path& source) {
@@ -104,9 +120,11 @@ Content Pack(const Path& source, const Path& output_folder) {
   PackSkeletons(source / "skeletons", content);
   PackSounds(source / "sounds", output_folder / "cache", content);
   PackLayouts(source / "layouts", content);
+  PackTexts(source / "publisher/resources", content);
   Check(content, source / "references.xml");
 
   Output output(output_folder);
+  WritePackage(source / "publisher/package", output);
   const std::string size = fmt::format("{:.1f} MB", WriteBundles(content, output) / 1e6);
   for (const Path& file : FilesUnder(source / "server", "")) {
     Path name = file.lexically_relative(source);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/date_time.h"
 #include "core/enums.h"
@@ -91,6 +92,12 @@ struct HideAndSeek {
 struct RateMyApp {
   DateTime NextShowTime;
   Enums::RateMyApp isRateMyApp = Enums::RateMyApp::NextTime;
+};
+
+// When the notices were last turned off for the day, in the device's local time. Saved.
+struct SaveNoticeData {
+  DateTime saveTime;
+  std::vector<std::string> checkNo;
 };
 
 // The carpenter's free present. Saved.

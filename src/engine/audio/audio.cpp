@@ -79,8 +79,10 @@ bool Audio::IsPlaying(int channel) const {
 
 void Audio::EndFrame() {
   if (!has_sound_card_) return;
-  for (int channel = 0; channel < kChannelCount; ++channel) ApplyVolume(channel);
-  Mix_Resume(kEveryChannel);
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    ApplyVolume(channel);
+    (channels_[channel].held ? Mix_Pause : Mix_Resume)(channel);
+  }
   std::erase_if(decoded_, [](const auto& entry) {
     const bool unused = entry.first.use_count() == 1;
     if (unused) Mix_FreeChunk(entry.second);

@@ -32,6 +32,8 @@ class Audio : public Service<Audio> {
     bool loops = false;
     float volume = 1;
     bool muted = false;
+    // Stands still where it is.
+    bool held = false;
     bool ignores_output_volume = false;
   };
 

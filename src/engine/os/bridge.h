@@ -64,6 +64,12 @@ class Bridge : public Service<Bridge> {
     return Method(found->second)(arguments);
   }
 
+  // For a service that hands out its one instance, by name, from "GetInstance".
+  BridgeValue CallInstance(std::string_view service, std::string_view method,
+                           const Arguments& arguments = {}) const {
+    return Call(Call(service, "GetInstance").Text(), method, arguments);
+  }
+
  private:
   static std::string Key(std::string_view service, std::string_view method) {
     return std::string(service).append(".").append(method);

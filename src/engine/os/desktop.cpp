@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,18 @@ Desktop::Desktop(bool is_real) : is_real_(is_real) {
   if (code == "ja") language = "Japanese";
   if (code == "zh") language = "Chinese";
   SDL_free(locales);
+}
+
+std::string Desktop::SystemName() {
+  utsname system{};
+  uname(&system);
+  return std::string(system.sysname) + " " + system.release;
+}
+
+std::string Desktop::Model() {
+  utsname system{};
+  uname(&system);
+  return system.machine;
 }
 
 std::string Desktop::Clipboard() const {

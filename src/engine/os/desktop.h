@@ -16,6 +16,10 @@ class Desktop : public Service<Desktop> {
   // The desktop's language, by its English name: "Korean", "Japanese", "Chinese", else "English".
   std::string language = "English";
 
+  // "Linux 6.1" and "x86_64".
+  static std::string SystemName();
+  static std::string Model();
+
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
 

@@ -18,7 +18,9 @@ class DownloadTask final : public Task {
     const int64_t received = transfer_.BytesReceived();
     const double now = Clock::Get().RealSeconds();
     if (std::exchange(received_, received) != received) last_news_ = now;
-    if (now - last_news_ >= options_.stall_seconds) Finish({.error = "Timed out"});
+    if (now - last_news_ >= options_.stall_seconds || now - started_ >= options_.limit_seconds) {
+      Finish({.error = "Timed out"});
+    }
   }
 
  private:
@@ -31,7 +33,8 @@ class DownloadTask final : public Task {
   std::function<void(HttpResult)> done_;
   DownloadOptions options_;
   int64_t received_ = 0;
-  double last_news_ = Clock::Get().RealSeconds();
+  double started_ = Clock::Get().RealSeconds();
+  double last_news_ = started_;
 };
 
 }  // namespace

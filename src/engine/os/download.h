@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace plumtail {
 struct DownloadOptions {
   // Gives up, with the outcome Aborted, after this long without a byte arriving.
   double stall_seconds = 10;
+  // The same after this long in all.
+  double limit_seconds = INFINITY;
   // From 0 to 1, once a frame.
   std::function<void(float)> progress;
 };

@@ -35,13 +35,25 @@ void Input::Deliver() {
       FirstToAccept(Stage::Get().HitTest(pointer_),
                     [&](Widget& w) { return w.OnWheel(event->point); });
     } else if (event->kind == Kind::Back) {
-      back_ = true;
+      Back();
     } else {
       typing_.push_back(*event);
     }
   }
   queue_.erase(queue_.begin(), event);
   if (dragging_) dragging_->Safely([&] { dragging_->OnDrag(pointer_); });
+}
+
+void Input::Back() {
+  std::erase_if(back_key_claims_,
+                [](const Ref<Node>& node) { return !node || node->IsDestroyed(); });
+  const auto claim = std::find_if(back_key_claims_.rbegin(), back_key_claims_.rend(),
+                                  [](const Ref<Node>& node) { return node->IsActiveInScene(); });
+  if (claim == back_key_claims_.rend()) {
+    back_ = true;
+  } else {
+    Stage::Get().Post((*claim)->name, "OnBackKey", "");
+  }
 }
 
 void Input::Press() {

@@ -36,6 +36,9 @@ class Input : public Service<Input> {
 
   // True for the first caller in the frame in which the back key was released.
   bool TakeBackKey() { return std::exchange(back_, false); }
+  // While that node shows, the key goes to it alone, as the message "OnBackKey". The latest claim
+  // comes first.
+  void ClaimBackKey(Node& node) { back_key_claims_.push_back(node); }
 
   // This frame's Text, Composition, Erase and Enter events.
   const std::vector<InputEvent>& Typing() const { return typing_; }
@@ -50,6 +53,7 @@ class Input : public Service<Input> {
   void Deliver();
 
  private:
+  void Back();
   void Press();
   void Move();
   void Release();
@@ -63,6 +67,7 @@ class Input : public Service<Input> {
   bool pressed_ = false;
   bool released_ = false;
   bool back_ = false;
+  std::vector<Ref<Node>> back_key_claims_;
   Ref<Node> hit_;
   Ref<Widget> pressing_;
   Ref<Widget> dragging_;

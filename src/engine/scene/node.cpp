@@ -5,23 +5,21 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/widget.h"
 
 namespace plumtail {
-namespace {
 
-std::string NameOf(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
   char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
   const std::string name = readable ? readable : type.name();
   std::free(readable);
-  return name;
+  return Replace(name, "plumtail::", "");
 }
 
-}  // namespace
-
 void ThrowDeadRef(const std::type_info& pointer_type) {
-  throw std::logic_error(fmt::format("An empty handle was used as {}", NameOf(pointer_type)));
+  throw std::logic_error(fmt::format("An empty handle was used as {}", TypeName(pointer_type)));
 }
 
 Node::Node(std::string node_name, Node* parent) : name(std::move(node_name)), parent_(parent) {}
@@ -192,7 +190,7 @@ void Node::Arrange() {
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {
-  throw std::runtime_error(fmt::format("{} has no {}", Path(), NameOf(type)));
+  throw std::runtime_error(fmt::format("{} has no {}", Path(), TypeName(type)));
 }
 
 }  // namespace plumtail

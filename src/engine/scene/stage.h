@@ -99,6 +99,9 @@ class Stage : public Service<Stage> {
   std::vector<Ref<Component>> doomed_components_;
 };
 
+// A class's name as the code spells it.
+std::string TypeName(const std::type_info& type);
+
 // A new, empty top-level node.
 Ref<Node> CreateNode(std::string name);
 

@@ -7,7 +7,7 @@
 namespace plumtail {
 
 // Picks a number from 0 to 9999 with step buttons. Cancelling answers the number that it opened
-// with; the back key gives no answer at all.
+// with, even one outside that range; the back key gives no answer at all.
 class UI_Public_InputNumber final : public Window {
  public:
   void ShowInputNumber(const std::string& message, int defaultNumber, Callback<int> done);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The list of bundles and their versions. The resource server has one, and the data folder another
+// for what has arrived.
+namespace plumtail {
+
+struct UpdateItem {
+  // The whole element, so that attributes which this client does not know are kept.
+  std::string node;
+  // Without the spaces around it.
+  std::string server_name;
+  std::string server_version;
+};
+
+using UpdateList = std::vector<UpdateItem>;
+
+// None when the text is not well-formed.
+std::optional<UpdateList> ParseUpdateList(std::string text);
+
+std::string UpdateListText(const UpdateList& list);
+
+}  // namespace plumtail
