@@ -3,9 +3,9 @@
 #include "home/map/draw_among.h"
 #include "home/map/event_manager.h"
 #include "home/map/ui_hide_and_seek_cat.h"
-#include "support/map_test.h"
 #include "net/gateway/http_manager.h"
 #include "schema/messages.h"
+#include "support/map_test.h"
 #include "support/scripted_server.h"
 #include "ui/interface_manager.h"
 
