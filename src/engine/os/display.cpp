@@ -40,10 +40,6 @@ void PushKey(const SDL_Keysym& key) {
 }  // namespace
 
 struct Display::Graphics {
-  struct Video {
-    Video() { sdl::Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the graphics"); }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-  } video;
   sdl::Owned<SDL_Window> window;
   sdl::Owned<SDL_Renderer> device;
   std::optional<Renderer> renderer;
@@ -67,13 +63,17 @@ Display::Graphics& Display::Started() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  auto graphics = std::make_unique<Graphics>();
+  sdl::Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the graphics");
   // With no desktop to talk to, SDL quietly picks a driver that shows nothing.
   if (visible_ && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
       !SDL_getenv("SDL_VIDEODRIVER")) {
     throw SetupError("there is no desktop to open a window on");
   }
 
+  // The driver stays loaded to the end of the process: unloading it would leak what it holds.
+  sdl::Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL");
+
+  auto graphics = std::make_unique<Graphics>();
   const glm::ivec2 size = visible_ ? FirstWindowSize() : glm::ivec2(16);
   graphics->window.reset(
       SDL_CreateWindow("Plumtail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
