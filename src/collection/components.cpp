@@ -12,6 +12,13 @@
 #include "collection/puzzle/mailman_manager.h"
 #include "collection/puzzle/ui_fx_puzzle_picture.h"
 #include "collection/puzzle/ui_mailman.h"
+#include "collection/picture/picture_manager.h"
+#include "collection/trip/departure.h"
+#include "collection/trip/game_manager.h"
+#include "collection/trip/ui_package.h"
+#include "collection/trip/ui_package_set_film.h"
+#include "collection/trip/ui_trip_ticket_list.h"
+#include "collection/trip/ui_trip_ticket_list_slot.h"
 #include "engine/layout/layouts.h"
 
 namespace plumtail {
@@ -28,6 +35,15 @@ void RegisterCollectionComponents(Layouts& layouts) {
   layouts.Register<UI_ExtentionPicture>("UI_ExtentionPicture");
   layouts.Register<UI_ExtentionPictureFX>("UI_ExtentionPictureFX");
   layouts.Register<UI_ExtentionPictureInfo>("UI_ExtentionPictureInfo");
+  layouts.Register<Game_Manager>("Game_Manager");
+  layouts.Register<UI_Trip_TicketList>("UI_Trip_TicketList");
+  layouts.Register<UI_Trip_TicketListSlot>("UI_Trip_TicketListSlot");
+  layouts.Register<UI_Package>("UI_Package");
+  layouts.Register<UI_Package_SetFilm>("UI_Package_SetFilm");
+  layouts.Register<UI_FxStartTrip>("UI_FxStartTrip");
+  layouts.Register<UI_TripComfort>("UI_TripComfort");
+  layouts.Register<Picture_Manager>("Picture_Manager");
+
   layouts.Register<UI_LogoImageControll>("UI_LogoImageControll");
   layouts.Register<UI_Picture_FullScreen>("UI_Picture_FullScreen");
 

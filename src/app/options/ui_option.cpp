@@ -100,6 +100,7 @@ void UI_Option::OnClick_OptionButton(std::string_view type) {
     SaveOptions();
     RestartClient();
   } else if (type == "quit") {
+    SaveOptions();
     Engine::Get().Quit();
   }
 }

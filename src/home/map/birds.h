@@ -59,7 +59,7 @@ class Birds_EatGroup final : public Component {
  private:
   void OnCreate() override;
 
-  Ref<Node> groupPanel_;
+  Ref<Node> birdFlyLayer_;
   std::vector<Ref<Bird>> birds_;
   std::vector<Vec2> startPos_;
   bool isTouched_ = true;

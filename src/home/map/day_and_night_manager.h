@@ -25,7 +25,7 @@ class DayAndNight_Manager final : public Component {
   static constexpr size_t kNightsPerHour = 2;
 
   void ChangeTimeline();
-  void ShowLook(const std::string& trigger);
+  void ShowDay();
   void SetFx();
   void ResetFx();
 

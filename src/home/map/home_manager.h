@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "schema/enums.h"
 
 namespace plumtail {
 
@@ -18,6 +16,8 @@ class UI_HideAndSeekCat;
 class Home_Manager final : public Component {
  public:
   enum class CatType { MyCat = 0, FriendCat = 1 };
+
+  static constexpr int kMyCatID = 1;
 
   Ref<ScrollView> MapScroll;
 
@@ -64,12 +64,13 @@ class Home_Manager final : public Component {
 
   Routine HideAndSeekTimer();
   void TryToHide(CatType cat);
+  bool IsHiding(CatType cat) const;
   void MoveToHideSpot(Node& cat, const Node& other);
   void EndHiding(CatType cat);
   void ShowCatEvent(CatType cat, const std::string& eventID);
   void ReportFind(CatType cat, Vec2 point, Callback<> done);
   void SuccessHideAndSeek(CatType cat);
-  void SyncCurrency(CatType cat);
+  void OnCurrencySynced(CatType cat, bool ok);
 
   Ref<Node> HomeOutside_;
   Ref<Node> HomeCatParent_;
