@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/map/ui_hide_and_seek_cat.h"
+#include "home/room/room_view.h"
 
 namespace plumtail {
 namespace {
@@ -93,6 +94,7 @@ void Home_Manager::ResetHomeManager() {
 void Home_Manager::RefreshRoom() {
   // The holder may sit on furniture that is about to go.
   HomeCatParent_->SetParent(*HomeOutside_);
+  Find<RoomView>("HouseRoom")->BuildForCats();
   RoomItemInventory::SetScoreTicket();
   SeatCatHolder();
 }
