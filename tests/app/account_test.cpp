@@ -1,3 +1,5 @@
+#include "schema/messages/account.h"
+
 #include <fmt/format.h>
 
 #include "app/account/forget_account.h"
@@ -10,7 +12,6 @@
 #include "engine/chance.h"
 #include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
-#include "schema/messages/account.h"
 #include "server/local_server.h"
 #include "support/home_test.h"
 #include "ui/interface_manager.h"
@@ -44,7 +45,8 @@ TEST(LoginCodeTest, LoadsTheAccountOnAnotherDevice) {
   second.Start();
   second.GoToTitle();
   EXPECT_EQ(main.Info.UserKey, 0);
-  for (const char* button : {"ButtonStart", "ButtonLoadGame", "buttonLoginCode"}) second.Tap(button);
+  for (const char* button : {"ButtonStart", "ButtonLoadGame", "buttonLoginCode"})
+    second.Tap(button);
   second.Type(" " + code + " ");
   second.Tap("ButtonOk");
   second.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");

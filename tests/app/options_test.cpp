@@ -72,9 +72,9 @@ TEST_F(OptionsTest, AnUnreadableOptionGetsItsDefault) {
   }
   MainSystem::SaveLocal_String("Setting_SE_Volume", "0.25");
   LoadOptions();
-  EXPECT_EQ(std::tie(main.SoundVolume_BGM, main.SoundVolume_SE, main.PushEnable,
-                     main.MyRoomAlwaysShow),
-            std::make_tuple(1.f, 0.25f, true, false));
+  EXPECT_EQ(
+      std::tie(main.SoundVolume_BGM, main.SoundVolume_SE, main.PushEnable, main.MyRoomAlwaysShow),
+      std::make_tuple(1.f, 0.25f, true, false));
 }
 
 TEST_F(OptionsTest, TheTermsCloseOnlyOnceTheyAreAgreedTo) {

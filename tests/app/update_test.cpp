@@ -62,7 +62,8 @@ TEST(ServerConfigTest, ReadsWhatThisVersionMayDo) {
             std::make_tuple("v2", "7", "9 MB", "1 MB"));
   EXPECT_TRUE(main.isReviewMode);
 
-  const ServerConfig closed = read("<ServerState value='1'>a[/]b</ServerState><buildNo value='11'/>");
+  const ServerConfig closed =
+      read("<ServerState value='1'>a[/]b</ServerState><buildNo value='11'/>");
   EXPECT_FALSE(closed.ServerStateLive);
   EXPECT_EQ(closed.ServerStateString, "a\nb");
   EXPECT_TRUE(closed.isUpdateClient);
@@ -80,7 +81,8 @@ TEST_F(UpdateTest, WaitsForAMissingOrClosedServer) {
   resources.Put("config.cfg", std::nullopt);
   player.Start();
   player.Until("TextDialogue", "Config file not found on server.");
-  resources.Put("config.cfg", Replace(config, "ServerState value=\"0\"", "ServerState value=\"1\""));
+  resources.Put("config.cfg",
+                Replace(config, "ServerState value=\"0\"", "ServerState value=\"1\""));
   player.Tap("Button0");
   Confirm("The cats are having a nap.\nPlease");
   player.Until("TextDialogue", "nap");
