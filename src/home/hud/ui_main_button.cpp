@@ -1,7 +1,10 @@
 #include "home/hud/ui_main_button.h"
 
+#include <algorithm>
+
 #include "app/update/check_config.h"
 #include "base/log.h"
+#include "collection/trip/game_manager.h"
 #include "core/condition_manager.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
@@ -14,6 +17,8 @@
 #include "engine/widgets/label.h"
 #include "home/hud/ui_main_top.h"
 #include "sdk/money/game_ad_manager.h"
+#include "social/feed/sns_manager.h"
+#include "social/feed/ui_check_badge_heart_icon.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -26,6 +31,9 @@ constexpr SettingId kContentVersion{"contentVersion"};
 constexpr SettingId kRoomSystemEnable{"room_system_enable"};
 
 constexpr double kSecondsBetweenPresses = 0.5;
+// The buttons whose press also looks for hearts in the feed.
+constexpr std::string_view kRefreshHeartBadge[] = {"trip", "store", "itemShop", "item",
+                                                   "mail", "menu",  "offerwall"};
 
 bool AreTutorialsComplete() { return Tuto_Manager::Instance().AreTripTutorialsComplete(); }
 
@@ -101,8 +109,15 @@ void UI_Main_Button::OnClick_Buttons(std::string_view name) {
 }
 
 void UI_Main_Button::Open(std::string_view name) {
+  if (std::ranges::count(kRefreshHeartBadge, name) > 0) {
+    Find<UI_CheckBadge_HeartIcon>("Button_SNS")->CheckSNSHeartCount();
+  }
   if (name == "trip") {
+    FindInScene<Game_Manager>()->CheckGameValueOnServer();
     Ui().OpenTicketList();
+  } else if (name == "sns") {
+    FindInScene<SNS_Manager>()->StartSNS();
+    FindInScene<Game_Manager>()->CheckGameValueOnServer();
   } else if (name == "roomEdit") {
     if (AreTutorialsComplete()) Ui().OpenRoomEditor();
   } else if (name == "store") {
