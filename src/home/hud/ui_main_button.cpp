@@ -2,6 +2,7 @@
 
 #include "app/update/check_config.h"
 #include "base/log.h"
+#include "collection/trip/game_manager.h"
 #include "core/condition_manager.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
@@ -14,6 +15,8 @@
 #include "engine/widgets/label.h"
 #include "home/hud/ui_main_top.h"
 #include "sdk/money/game_ad_manager.h"
+#include "social/feed/sns_manager.h"
+#include "social/feed/ui_check_badge_heart_icon.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -101,8 +104,15 @@ void UI_Main_Button::OnClick_Buttons(std::string_view name) {
 }
 
 void UI_Main_Button::Open(std::string_view name) {
+  if (name != "sns" && name != "roomEdit" && name != "my_info") {
+    Find<UI_CheckBadge_HeartIcon>("Button_SNS")->CheckSNSHeartCount();
+  }
   if (name == "trip") {
+    FindInScene<Game_Manager>()->CheckGameValueOnServer();
     Ui().OpenTicketList();
+  } else if (name == "sns") {
+    FindInScene<SNS_Manager>()->StartSNS();
+    FindInScene<Game_Manager>()->CheckGameValueOnServer();
   } else if (name == "roomEdit") {
     if (AreTutorialsComplete()) Ui().OpenRoomEditor();
   } else if (name == "store") {
