@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "home/items/ui_room_store.h"
 #include "home/map/home_manager.h"
 #include "home/room/controller.h"
 #include "home/room/item.h"
@@ -171,6 +172,7 @@ void RoomEditor_Manager::OnClick_Inventory() {
 void RoomEditor_Manager::OnClick_Store() {
   if (ReopenPanel(roomStore_)) return;
   roomStore_ = Ui().OpenRoomStore();
+  roomStore_->Owner().Require<UI_RoomStore>()->OnClose = RestoreMode();
 }
 
 void RoomEditor_Manager::OnClick_OpenCarpenter() {
