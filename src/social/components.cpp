@@ -1,11 +1,31 @@
 #include "social/components.h"
 
 #include "engine/layout/layouts.h"
+#include "social/feed/scene_sns_sub.h"
+#include "social/feed/sns_manager.h"
+#include "social/feed/ui_check_badge_heart_icon.h"
+#include "social/feed/ui_share_sns.h"
+#include "social/feed/ui_sns_cat_list.h"
+#include "social/feed/ui_sns_content_count.h"
+#include "social/feed/ui_sns_content_slot.h"
+#include "social/feed/ui_sns_content_view.h"
+#include "social/feed/ui_sns_event_list.h"
+#include "social/feed/ui_sns_my_info.h"
 
 namespace plumtail {
 
-void RegisterSocialComponents([[maybe_unused]] Layouts& layouts) {
-  // By folder.
+void RegisterSocialComponents(Layouts& layouts) {
+  layouts.Register<Scene_SNS_Sub>("Scene_SNS_Sub");
+  layouts.Register<SNS_Manager>("SNS_Manager");
+  layouts.Register<UI_CheckBadge_HeartIcon>("UI_CheckBadge_HeartIcon");
+  layouts.Register<UI_ShareSNS>("UI_ShareSNS");
+  layouts.Register<UI_SNS_CatList>("UI_SNS_CatList");
+  layouts.Register<UI_SNS_CatListSlot>("UI_SNS_CatListSlot");
+  layouts.Register<UI_SNS_ContentCount>("UI_SNS_ContentCount");
+  layouts.Register<UI_SNS_ContentSlot>("UI_SNS_ContentSlot");
+  layouts.Register<UI_SNS_ContentView>("UI_SNS_ContentView");
+  layouts.Register<UI_SNS_EventList>("UI_SNS_EventList");
+  layouts.Register<UI_SNS_MyInfo>("UI_SNS_MyInfo");
 }
 
 }  // namespace plumtail

@@ -1,6 +1,5 @@
 #include "app/scenes/scene_title.h"
 
-#include <optional>
 
 #include "app/account/forget_account.h"
 #include "app/account/game_servies_manager.h"
@@ -21,26 +20,19 @@
 #include "net/calls/ajax_user_data.h"
 #include "net/gateway/http_manager.h"
 #include "ui/interface_manager.h"
+#include "ui/nickname.h"
 #include "ui/prompts.h"
 #include "ui/push_manager.h"
 
 namespace plumtail {
 namespace {
 
-constexpr TextId kNicknameTitle{"79"};
-constexpr TextId kNicknameMessage{"52"};
-constexpr TextId kNicknameHint{"80"};
-constexpr TextId kNicknameEmpty{"53"};
-constexpr TextId kNicknameHasSpace{"54"};
-constexpr TextId kNicknameTooLong{"55"};
 constexpr TextId kLoginCodeTitle{"134"};
 constexpr TextId kLoginCodeMessage{"135"};
 constexpr TextId kLoginCodeRefused{"132"};
 constexpr TextId kAccountGone{"fail_login1"};
 constexpr TextId kContactButton{"138"};
 constexpr TextId kResetButton{"139"};
-
-constexpr size_t kLongestNickname = 10;
 
 // What is fetched after the login, in order.
 constexpr void (*kLoads[])(Callback<bool>) = {
@@ -60,13 +52,6 @@ constexpr void (*kLoads[])(Callback<bool>) = {
     Ajax_UserData::GetRoomMap,
     Ajax_UserData::SetMisc,
 };
-
-std::optional<TextId> NicknameProblem(std::string_view nickname) {
-  if (nickname.empty()) return kNicknameEmpty;
-  if (Contains(nickname, " ")) return kNicknameHasSpace;
-  if (Utf16Length(nickname) > kLongestNickname) return kNicknameTooLong;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -131,14 +116,10 @@ void Scene_Title::OnClick_NewGame() {
 
 void Scene_Title::CreateNickname() {
   if (std::exchange(isGameNewGame_, true)) return;
-  const auto answer = [this](bool confirmed, const std::string& nickname) {
+  AskForNickname(Guard([this](bool confirmed, const std::string& nickname) {
     isGameNewGame_ = false;
-    if (!confirmed) return;
-    if (const auto problem = NicknameProblem(nickname)) return Ui().OpenDialogue(Text(*problem));
-    CreateAccountFromServer(nickname);
-  };
-  Ui().OpenInputText(Text(kNicknameTitle), Text(kNicknameMessage), Text(kNicknameHint),
-                     Guard(answer));
+    if (confirmed && AcceptNicknameOrTell(nickname)) CreateAccountFromServer(nickname);
+  }));
 }
 
 void Scene_Title::CreateAccountFromServer(const std::string& nickname) {

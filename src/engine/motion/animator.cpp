@@ -29,6 +29,17 @@ std::function<void(Node&, float)> NumberSetter(std::string_view property, Vec2 r
   throw FormatError(fmt::format("\"{}\" cannot be animated", property));
 }
 
+// The node's own image; for a mere group, those of its members.
+std::vector<Ref<Image>> ImagesOf(const Node& node) {
+  if (const Ref<Image> own = node.Get<Image>()) return {own};
+  std::vector<Ref<Image>> images;
+  if (node.Get<Box>()) return images;
+  for (const Ref<Node>& child : node.Children()) {
+    std::ranges::copy(ImagesOf(*child), std::back_inserter(images));
+  }
+  return images;
+}
+
 Track ReadTrack(const LayoutElement& element, Node& owner) {
   const Ref<Node> node = element.Has("target") ? owner.Find(element.Text("target")) : owner;
   const std::string property = element.Text("property");
@@ -46,10 +57,12 @@ Track ReadTrack(const LayoutElement& element, Node& owner) {
   if (property == "color") {
     std::vector<Color> colors;
     for (const std::string& name : keys.Values()) colors.push_back(Layouts::Get().ThemeColor(name));
-    return [image = node->Get<Image>(), box = node->Get<Box>(), keys, colors](float time) {
+    return [images = ImagesOf(*node), box = node->Get<Box>(), keys, colors](float time) {
       const Keyframes::Span span = keys.SpanAt(time);
       const Color color = colors[span.from].Toward(colors[span.to], span.share);
-      if (image) image->tint = color;
+      for (const Ref<Image>& image : images) {
+        if (image) image->tint = color;
+      }
       if (box) box->SetFill(color);
     };
   }

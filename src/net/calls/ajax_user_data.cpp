@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/player/room_item_inventory.h"
+#include "core/player/town_frame.h"
 #include "engine/os/desktop.h"
 #include "net/calls/effects.h"
 #include "net/calls/send.h"
@@ -30,7 +31,7 @@ void ApplyLogin(const LoginResponse& answer) {
   user.PictureTotalCount = answer.PictureAcquireTotalCount;
   user.SumMoney = answer.UseRealMoney;
   State().TripPackage = answer.UserTourBag.value_or(UserTourBag());
-  user.TownFrameID = MainSystem::LoadLocal_String("TOWNFRAMEID", "1");
+  user.TownFrameID = LoadTownFrameID();
 
   CountValue& counts = State().Counts;
   counts.AdCountFilm = answer.FilmAdTotalCount;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterRoomComponents(Layouts& layouts);
+
+}  // namespace plumtail

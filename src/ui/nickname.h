@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+// Naming the player's cat, in a new game or later from the profile.
+namespace plumtail {
+
+// Answers whether the player confirmed, and what was typed.
+void AskForNickname(Callback<bool, std::string> done);
+
+// True for a name that may be used. Otherwise a dialog says what is wrong with it.
+bool AcceptNicknameOrTell(std::string_view nickname);
+
+}  // namespace plumtail
