@@ -45,9 +45,7 @@ const Row* FindTicket(std::string_view id) {
   return (AreTutorialsOver() ? Db().DB_TicketByID : Db().DB_TutoTicketByID).Find(id);
 }
 
-std::string DrawTicketIcon(const Row& ticket) {
-  return RandomElement(ticket.List("icon_sprite"));
-}
+std::string DrawTicketIcon(const Row& ticket) { return RandomElement(ticket.List("icon_sprite")); }
 
 int ComfortBonus(const Row& ticket) {
   return AreTutorialsOver() ? RoomItemInventory::GetMapScoreForTicket(ticket["score_type"]) : 0;
