@@ -24,8 +24,11 @@ constexpr TextId kComfort{"277"};
 Rect ShownBounds(const Image& image, const SkeletonView& skeleton) {
   const bool is_animated = skeleton.IsActive() && skeleton.GetSkeleton();
   const Node& node = is_animated ? skeleton.Owner() : image.Owner();
-  return Transform::Of(node.Position(), 0, node.scale)
-      .Bounds(is_animated ? skeleton.GetSkeleton()->bounds : node.LocalRect());
+  const Rect bounds = Transform::Of(node.Position(), 0, node.scale)
+                          .Bounds(is_animated ? skeleton.GetSkeleton()->bounds : node.LocalRect());
+  // The piece stands on x = 0. What an oblong one's sprite has more of on one side is blank.
+  const float reach = std::min(-bounds.min.x, bounds.max.x);
+  return {{-reach, bounds.min.y}, {reach, bounds.max.y}};
 }
 
 }  // namespace
