@@ -103,7 +103,9 @@ void UI_Achievements::ShowAchievements(Callback<> done) {
 void UI_Achievements::SetDataList() {
   Rows claimable, locked, taken;
   for (const Row& row : Db().DB_CollectionRewardByIndex) {
-    (IsTaken(row) ? taken : ConditionManager::CheckCondition(row) ? claimable : locked)
+    (IsTaken(row)                            ? taken
+     : ConditionManager::CheckCondition(row) ? claimable
+                                             : locked)
         .push_back(row);
   }
   Find("countBadge")->SetActive(!claimable.empty());
