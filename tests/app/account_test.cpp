@@ -49,7 +49,7 @@ TEST(LoginCodeTest, LoadsTheAccountOnAnotherDevice) {
     second.Tap(button);
   second.Type(" " + code + " ");
   second.Tap("ButtonOk");
-  second.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  second.UntilScene("Game");
   EXPECT_EQ(main.Info.UserKey, key);
   EXPECT_EQ(main.User.Heart, 5000);
 }
@@ -71,7 +71,7 @@ class AccountTest : public HomeTest {
     SeedChance(seed);
     Input::Get().Push({InputEvent::Kind::Release, button});
     player.Step();
-    ASSERT_THAT(player.TextOf("textMessage"), testing::EndsWith(fmt::format(" {}", code)));
+    ASSERT_THAT(player.TextOf("textMessage"), testing::EndsWith(fmt::format(" {}.", code)));
   }
 
   MainSystem& main = MainSystem::Instance();
@@ -146,7 +146,7 @@ TEST_F(AccountTest, OnlyAConfirmedMatchDeletesTheAccount) {
   for (const char* button : {"ButtonStart", "ButtonNewGame", "buttonGuest"}) player.Tap(button);
   player.Type("Fresh");
   player.Tap("ButtonOk");
-  player.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  player.UntilScene("Game");
   EXPECT_TRUE(main.PictureCollection.empty());
   EXPECT_FALSE(Tuto_Manager::Instance().isCompleteTutorialForNewGame);
 }

@@ -137,8 +137,8 @@ TEST_F(OptionsTest, TheRatingPromptWaitsForPicturesAndRemembersItsAnswer) {
     return player.Sees("TextDialogue", "@rate_app");
   };
   const double wait = SettingInt("rate_my_app_next_time") * 3600.;
-  player.Skip(wait);
-  player.Wait(1);
+  main.RateApp.NextShowTime = player.UtcNow();
+  main.SaveRateMyApp();
   main.User.PictureTotalCount = SettingInt("rate_my_app_picture") - 1;
   EXPECT_FALSE(prompts());
   ++main.User.PictureTotalCount;

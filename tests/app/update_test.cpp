@@ -34,11 +34,6 @@ class UpdateTest : public StartUpTest {
     return WriteAssetPack(tables);
   }
 
-  void StartDownloading() {
-    player.Start();
-    Confirm("Size:");
-  }
-
   static UpdateList LocalList() {
     return ParseUpdateList(ReadFile(DataFile("update.cfg")).value()).value();
   }
@@ -128,7 +123,8 @@ TEST_F(UpdateTest, AnInterruptedDownloadResumesFromTheLastSavedList) {
   const UpdateList all = ParseUpdateList(resources.File(kList)).value();
   resources.Stall(kFolder + all[7].server_name);
   player.patience = std::chrono::milliseconds(1500);
-  StartDownloading();
+  player.Start();
+  Confirm("Size:");
   player.Until("TextDialogue", kFailed);
   EXPECT_EQ(LastState(), State::Network_unstable);
   EXPECT_EQ(LocalList().size(), 6u);
@@ -145,7 +141,6 @@ TEST_F(UpdateTest, AnInterruptedDownloadResumesFromTheLastSavedList) {
 
 TEST_F(UpdateTest, ABadServerListWritesNothing) {
   const std::string good = resources.File(kList);
-  StartDownloading();
   const auto naming = [&](const std::string& name) {
     return Replace(good, "</updatelist>", "<file name='" + name + "' version='1'/></updatelist>");
   };
@@ -156,7 +151,7 @@ TEST_F(UpdateTest, ABadServerListWritesNothing) {
       {naming(""), State::File_Exception},
       {"<updatelist>", State::XmlException},
       {std::nullopt, State::Server_Connect_Fail}};
-  player.GoToTitle();
+  Launch();
   TakeDownloads();
   const auto saved = ReadFile(DataFile("update.cfg"));
   for (const auto& [list, state] : cases) {
