@@ -8,8 +8,8 @@
 // The steps that buying, selling, trading and building have in common.
 namespace plumtail {
 
-// Shows the cover, and serves as the handler of the server call that follows. On the answer it hides
-// the cover, and then reports a refusal, or refreshes the top bar and calls `accepted`.
+// Shows the cover, and serves as the handler of the server call that follows. On the answer it
+// hides the cover, and then reports a refusal, or refreshes the top bar and calls `accepted`.
 class CoveredDeal {
  public:
   explicit CoveredDeal(Callback<> accepted);

@@ -65,10 +65,14 @@ void UI_RoomStore::OnEnable() {
 
 void UI_RoomStore::Show() {
   switch (currentCategory_) {
-    case Category::NEW: return ShowNewSlots();
-    case Category::ITEM: return ShowUnitSlots();
-    case Category::SET_LIST: return ShowSetList();
-    case Category::SET_UNIT: return ShowSetSlots(currentSetId_);
+    case Category::NEW:
+      return ShowNewSlots();
+    case Category::ITEM:
+      return ShowUnitSlots();
+    case Category::SET_LIST:
+      return ShowSetList();
+    case Category::SET_UNIT:
+      return ShowSetSlots(currentSetId_);
   }
 }
 
