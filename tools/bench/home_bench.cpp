@@ -40,5 +40,13 @@ void HomeFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(HomeFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
+// The share of the figure above that is only the capture, which a frame on screen does not pay.
+void CaptureOfAnEmptyStage(benchmark::State& state) {
+  Player player;
+  Display::Get().Capture();
+  for (auto _ : state) benchmark::DoNotOptimize(Display::Get().Capture());
+}
+BENCHMARK(CaptureOfAnEmptyStage)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
 }  // namespace
 }  // namespace plumtail

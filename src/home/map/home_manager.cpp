@@ -51,7 +51,7 @@ void Home_Manager::OnCreate() {
 
   isEnableRoomSystem_ = SettingBool(kRoomSystemEnable);
   HomeOutside_ = Find(isEnableRoomSystem_ ? "HomeOutsideNew" : "HomeOutsideOld");
-  HomeOutside_->SetActive(true);
+  OpenHouse(true);
 }
 
 void Home_Manager::OnStart() {
@@ -140,11 +140,14 @@ void Home_Manager::SetCatActive(bool active) {
   // Scaled rather than hidden, so that the hint returns with a cat that is still hiding.
   hideAndSeekModePanel_->scale = Vec2(active ? 1 : 0);
   transformMyCat_->SetActive(active);
-  if (!MainSystem::Instance().MyRoomAlwaysShow) HomeOutside_->SetActive(active);
+  if (!MainSystem::Instance().MyRoomAlwaysShow) OpenHouse(active);
 }
 
-void Home_Manager::ChangeMyRoomEnableState(bool show) {
-  HomeOutside_->SetActive(show || !isTraveling_);
+void Home_Manager::ChangeMyRoomEnableState(bool show) { OpenHouse(show || !isTraveling_); }
+
+void Home_Manager::OpenHouse(bool open) {
+  HomeOutside_->SetActive(open);
+  Find("ClosedHouse")->SetActive(!open);
 }
 
 }  // namespace plumtail

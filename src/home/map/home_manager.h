@@ -61,6 +61,7 @@ class Home_Manager final : public Component {
   Routine AnimateMyCat();
   void ShowOutdoorLook(bool outdoors);
   void SeatCatHolder();
+  void OpenHouse(bool open);
 
   Routine HideAndSeekTimer();
   void TryToHide(CatType cat);

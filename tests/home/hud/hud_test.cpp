@@ -29,7 +29,7 @@ TEST_F(HudTest, TheZoomStaysInRangeAndIsRemembered) {
   player.Tap("ButtonZoomOut");
   ReloadScene();
   EXPECT_EQ(Zoom(), 1.5f);
-  Shot("home-zoomed.png");
+  Shot("home-zoomed");
 
   for (const auto& [stored, expected] : {std::pair{99, 2.f}, {-1, 1.f}}) {
     Named("MapZoom")->SetActive(false);
@@ -60,7 +60,7 @@ TEST_F(HudTest, TheRoomButtonsWaitForTheTutorialsAndTheirCondition) {
   check(false);
   Buttons()->OnClick_Buttons("roomEdit");
   EXPECT_THAT(Ui().OpenWindows(), testing::IsEmpty());
-  Shot("home-no-room-button.png");
+  Shot("home-no-room-button");
 
   Tuto_Manager::Instance().isCompleteTutorialForFilm = true;
   Set("room_system_condition", "picture_count");
@@ -129,7 +129,7 @@ TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
   EXPECT_EQ(Named("TownFrameR")->Require<Image>()->GetSprite(), main.SpriteTownFrame("3"));
   EXPECT_EQ(LoadTownFrameID(), "3");
   Home()->MapScroll->SetPositionX(0);
-  Shot("home-west.png");
+  Shot("home-west");
 
   SaveTownFrameID("99");
   EXPECT_EQ(LoadTownFrameID(), "1");
@@ -142,13 +142,13 @@ class HudLanguageTest : public HomeTest, public testing::WithParamInterface<std:
 
 TEST_P(HudLanguageTest, EveryTextFits) {
   FindInScene<Home_Manager>()->StartHideAndSeek(Home_Manager::CatType::MyCat);
-  Shot("home-" + GetParam() + ".png");
+  Shot("home-" + GetParam());
   player.Tap("Button_Menu");
   player.Wait(1);
-  Shot("menu-" + GetParam() + ".png");
+  Shot("menu-" + GetParam());
   Ui().OpenTownFrameList({});
   player.Wait(1);
-  Shot("frames-" + GetParam() + ".png");
+  Shot("frames-" + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudLanguageTest,

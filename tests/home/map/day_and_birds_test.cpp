@@ -64,7 +64,7 @@ TEST_F(DayAndBirdsTest, ANightBringsRainOrFirefliesOrNeitherAndDayClearsThem) {
   std::set<std::string> seen;
   for (int night = 0; night < 60 && seen.size() < 3; ++night) {
     SkipToMinute(20);
-    if (seen.insert(effects()).second) Shot("home-night-" + effects() + ".png");
+    if (seen.insert(effects()).second) Shot("home-night-" + effects());
     SkipToMinute(30);
     EXPECT_EQ(effects(), "");
   }

@@ -47,7 +47,7 @@ TEST_F(HideAndSeekTest, CatsHideAfterTheirRestAndAreFoundForHearts) {
   player.Wait(5);
   player.Reach("ButtonMyCat");
   player.Expect("hideAndSeekModePanel");
-  Shot("home-hiding.png");
+  Shot("home-hiding");
 
   TapAndAwaitAnswer("ButtonMyCat");
   player.Expect("UserHeartCount", "5005");
@@ -115,7 +115,7 @@ TEST_F(HideAndSeekTest, AnEventPlaysOnceInPlaceOfTheFind) {
   Home()->StartHideAndSeek(CatType::FriendCat);
   player.Tap("ButtonFriendCat");
   player.Wait(0.25);
-  Shot("home-cat-talk.png");
+  Shot("home-cat-talk");
 
   Home()->OnClick_FindFriendCat();
   EXPECT_TRUE(Home()->CheckCatEvent(std::to_string(kFriend + 1), {}));
@@ -132,6 +132,7 @@ TEST_F(HideAndSeekTest, ARefusedFindEndsTheHidingOnlyWhenTheBalancesArrive) {
   ScriptedServer server;
   main.GameServerURL = server.Address();
   HttpManager::Instance()->Initialize(3);
+  HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
   Home()->StartHideAndSeek(CatType::MyCat);
 
   UserCatHideAndSeekAcquireResponse refusal;

@@ -11,7 +11,7 @@ TEST_F(MapTest, AnEmptyRoomSeatsTheCatInItsMiddle) {
   EXPECT_EQ(holder->Position(), Vec2(0));
   EXPECT_EQ(holder->scale, Vec2(1.1f));
   player.Expect("HomeCatParent/spineMyCatRoom");
-  Shot("home-empty-room.png");
+  Shot("home-empty-room");
 }
 
 TEST_F(MapTest, TheHouseClosesDuringATripUnlessItIsAlwaysShown) {
@@ -19,6 +19,7 @@ TEST_F(MapTest, TheHouseClosesDuringATripUnlessItIsAlwaysShown) {
     main.MyRoomAlwaysShow = always_shown;
     Home()->SetCatActive(false);
     EXPECT_EQ(player.Sees("HomeOutsideNew"), always_shown);
+    EXPECT_EQ(player.Sees("ClosedHouse"), !always_shown);
     player.Absent("transformMyCat");
 
     Home()->ChangeMyRoomEnableState(!always_shown);
@@ -37,7 +38,7 @@ TEST_F(MapTest, TheDepartingCatHidesItselfAndCanLeaveAgain) {
     Home()->StartTripCat();
     player.Wait(1.8);
     player.Expect("LetsGoOutCat");
-    Shot("home-departure.png");
+    Shot("home-departure");
     player.Wait(5);
     EXPECT_FALSE(Named("LetsGoOutCat")->IsActive());
   }
@@ -48,7 +49,7 @@ TEST_F(MapTest, TheScrollPositionOutlivesTheScene) {
   player.Wait(2);
   const float position = Home()->MapScroll->Position().x;
   EXPECT_GT(position, 0.7f);
-  Shot("home-east.png");
+  Shot("home-east");
   ReloadScene();
   EXPECT_EQ(Home()->MapScroll->Position().x, position);
 }
@@ -63,7 +64,7 @@ TEST_F(MapTest, WithoutTheRoomSystemTheCatSitsWhereThePlayerTaps) {
     EXPECT_EQ(Named("transformMyCat")->WorldPosition(), spot->WorldPosition());
   }
   player.Expect("HomeOutsideOld/spineMyCatRoom");
-  Shot("home-old-house.png");
+  Shot("home-old-house");
 }
 
 class FullRoomTest : public MapTest {
@@ -72,7 +73,7 @@ class FullRoomTest : public MapTest {
 };
 
 TEST_F(FullRoomTest, TheCatSurvivesEachRebuildOfTheFurnitureThatItSitsOn) {
-  Shot("home-full-room.png");
+  Shot("home-full-room");
   for (int rebuild = 0; rebuild < 10; ++rebuild) {
     Home()->RefreshRoom();
     player.Step();
