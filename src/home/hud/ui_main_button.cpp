@@ -1,5 +1,7 @@
 #include "home/hud/ui_main_button.h"
 
+#include <algorithm>
+
 #include "app/update/check_config.h"
 #include "base/log.h"
 #include "collection/trip/game_manager.h"
@@ -29,6 +31,9 @@ constexpr SettingId kContentVersion{"contentVersion"};
 constexpr SettingId kRoomSystemEnable{"room_system_enable"};
 
 constexpr double kSecondsBetweenPresses = 0.5;
+// The buttons whose press also looks for hearts in the feed.
+constexpr std::string_view kRefreshHeartBadge[] = {"trip", "store", "itemShop", "item",
+                                                   "mail", "menu",  "offerwall"};
 
 bool AreTutorialsComplete() { return Tuto_Manager::Instance().AreTripTutorialsComplete(); }
 
@@ -104,7 +109,7 @@ void UI_Main_Button::OnClick_Buttons(std::string_view name) {
 }
 
 void UI_Main_Button::Open(std::string_view name) {
-  if (name != "sns" && name != "roomEdit" && name != "my_info") {
+  if (std::ranges::count(kRefreshHeartBadge, name) > 0) {
     Find<UI_CheckBadge_HeartIcon>("Button_SNS")->CheckSNSHeartCount();
   }
   if (name == "trip") {
