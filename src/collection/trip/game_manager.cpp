@@ -10,6 +10,7 @@
 #include "core/save/plain_store.h"
 #include "core/time_sys.h"
 #include "engine/scene/stage.h"
+#include "home/carpenter/carpenter_manager.h"
 #include "home/hud/ui_main_button.h"
 #include "home/hud/ui_main_top.h"
 #include "home/map/birds.h"
@@ -159,6 +160,7 @@ void Game_Manager::OnCompleteTrip() {
   RateMyAppManager::Instance().CheckRateApp();
   FinishTravelingCoroutine();
   if (const auto buttons = FindInScene<UI_Main_Button>()) buttons->CheckTutorialFinish();
+  if (const auto carpenter = FindInScene<Carpenter_Manager>()) carpenter->FinishTutorial();
 }
 
 Routine Game_Manager::HomeWait() {
