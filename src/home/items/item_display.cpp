@@ -42,7 +42,7 @@ int UnplacedCount(const RoomItemInfo& info) {
 std::string OwnedText(int count) { return Text(kOwned, count); }
 
 std::string HaveAndNeedText(int owned, int needed) {
-  // The tables may double their braces twice over in these two texts.
+  // Formatted twice, so that a table may write a brace in these two texts as four.
   return Format(Text(owned < needed ? kTooFew : kEnough, owned, needed));
 }
 
