@@ -22,7 +22,6 @@ TEST_F(PictureWindowTest, PicturesWaitForAFreeScreenAndGetIdsOfTheirOwn) {
   player.Absent("Picture");
   player.Tap("ButtonOk");
 
-  // Three in a second and a half: two of them share a second.
   player.Until(
       [&] {
         if (player.Sees("ButtonComplete")) Ui().CloseWindowStep(true);
@@ -30,6 +29,8 @@ TEST_F(PictureWindowTest, PicturesWaitForAFreeScreenAndGetIdsOfTheirOwn) {
       },
       "the end of the trip");
   EXPECT_EQ(main.TotalContentsCount, 7);
+  const auto second = [&](int post) { return main.ContentListData.at(post).substr(0, 14); };
+  EXPECT_TRUE(second(0) == second(1) || second(1) == second(2)) << "No two shared a second";
   EXPECT_EQ(main.User.PictureTotalCount, 7);
   player.Expect("transformMyCat");
   player.Absent("Picture");
@@ -109,6 +110,16 @@ TEST_F(PictureWindowTest, NeitherLoopActsDuringTheFilmTutorial) {
   tutorial.isTutorialForFilmeIng = false;
   player.Until("transformMyCat");
   EXPECT_EQ(main.User.PictureTotalCount, 4);
+}
+
+TEST_F(PictureWindowTest, ComingBackOnANewDayLoadsThatDaysCounters) {
+  main.User.TripCompleteADCount = 3;
+  player.Skip(60);
+  player.Wait(1);
+  EXPECT_EQ(main.User.TripCompleteADCount, 3);
+  player.Skip(24 * 60 * 60);
+  player.Wait(1);
+  EXPECT_EQ(main.User.TripCompleteADCount, 0);
 }
 
 TEST_F(PictureWindowTest, AnUnknownPictureIsPassedOver) {
