@@ -31,10 +31,12 @@ void Interface_Manager::ShowFX_ExtentionPicture(SpritePtr icon, const std::strin
       ->ShowExtentionFx(std::move(icon), message, std::move(done), LockBackKey());
 }
 
-void Interface_Manager::OpenExtentionPictureConfirm(
-    SpritePtr preview, SpritePtr icon, const std::string& currency, const std::string& price,
-    const std::string& name, const std::string& text1, const std::string& text2,
-    Callback<bool> done) {
+void Interface_Manager::OpenExtentionPictureConfirm(SpritePtr preview, SpritePtr icon,
+                                                    const std::string& currency,
+                                                    const std::string& price,
+                                                    const std::string& name,
+                                                    const std::string& text1,
+                                                    const std::string& text2, Callback<bool> done) {
   Push<UI_ExtentionPictureInfo>("ExtentionPicturePanel")
       ->ShowExtentionPictureConfirm({preview, icon, currency, price, name, text1, text2},
                                     std::move(done));
