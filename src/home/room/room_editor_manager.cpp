@@ -48,7 +48,9 @@ void AskOnceWhetherToShowRoom() {
 
 }  // namespace
 
-void Interface_Manager::OpenRoomEditor() { Push<RoomEditor_Manager>("RoomEditor")->StartRoomEdit(); }
+void Interface_Manager::OpenRoomEditor() {
+  Push<RoomEditor_Manager>("RoomEditor")->StartRoomEdit();
+}
 
 void Interface_Manager::OpenRoomInstallDirect(RoomItemInfo item) {
   while (!OpenWindows().empty()) {
@@ -115,7 +117,8 @@ void RoomEditor_Manager::ToggleEditMode(bool active) {
     Controller_->Cancel();
   }
   Find<Image>("imageBackgroundPattern")->tint = active ? editTint_ : viewTint_;
-  for (const char* name : {"editModeText", "GridLines", "ViewButton"}) Find(name)->SetActive(active);
+  for (const char* name : {"editModeText", "GridLines", "ViewButton"})
+    Find(name)->SetActive(active);
   for (const char* name : {kEditButton, kCloseButton}) Find(name)->SetActive(!active);
   ActiveStoreButtons(active);
   Room().Items->ToggleItemEvents(active);
