@@ -11,6 +11,9 @@
 #include "social/feed/ui_sns_content_view.h"
 #include "social/feed/ui_sns_event_list.h"
 #include "social/feed/ui_sns_my_info.h"
+#include "social/story/novel_manager.h"
+#include "social/story/tutorial_overlay.h"
+#include "social/story/ui_tutorial.h"
 
 namespace plumtail {
 
@@ -26,6 +29,10 @@ void RegisterSocialComponents(Layouts& layouts) {
   layouts.Register<UI_SNS_ContentView>("UI_SNS_ContentView");
   layouts.Register<UI_SNS_EventList>("UI_SNS_EventList");
   layouts.Register<UI_SNS_MyInfo>("UI_SNS_MyInfo");
+
+  layouts.Register<Novel_Manager>("Novel_Manager");
+  layouts.Register<TutorialOverlay>("TutorialOverlay");
+  layouts.Register<UI_Tutorial>("UI_Tutorial");
 }
 
 }  // namespace plumtail

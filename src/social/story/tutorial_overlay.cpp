@@ -7,7 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "social/feed/posts.h"
+#include "social/feed/followers.h"
 #include "social/story/story_pages.h"
 #include "ui/views/typing_text.h"
 

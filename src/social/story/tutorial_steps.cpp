@@ -14,7 +14,6 @@
 #include "home/room/room_editor_manager.h"
 #include "social/feed/sns_manager.h"
 #include "social/feed/ui_sns_content_view.h"
-#include "social/merchant/lesser_manager.h"
 #include "social/story/tutorial_overlay.h"
 #include "social/story/ui_tutorial.h"
 #include "ui/interface_manager.h"
@@ -137,7 +136,6 @@ void UI_Tutorial::FinishNewGame() {
   tutorialPanel_->SetActive(false);
   FindInScene<Game_Manager>()->FinishTutorial();
   FindInScene<Home_Manager>()->FinishTutorial();
-  if (const auto merchant = FindInScene<Lesser_Manager>()) merchant->FinishTutorial();
 }
 
 void UI_Tutorial::ShowTutorialFilmNextStep() {

@@ -55,6 +55,8 @@ void UI_Tutorial::OnCreate() { tutorialPanel_ = Find<TutorialOverlay>("tutorialP
 
 void UI_Tutorial::OnStart() {
   const Tuto_Manager& progress = Tuto_Manager::Instance();
+  // The saved offers may be those of an account that was played here before.
+  if (!progress.AreTripTutorialsComplete()) MainSystem::Instance().ResetTicketListData();
   if (!progress.isCompleteTutorialForNewGame) return Start(Course::NewGame);
   if (progress.isTutorialForFilmeIng) StartReCreateWindowTicketAndPackage();
 }
