@@ -35,6 +35,9 @@ void RegisterCollectionComponents(Layouts& layouts) {
   layouts.Register<UI_ExtentionPicture>("UI_ExtentionPicture");
   layouts.Register<UI_ExtentionPictureFX>("UI_ExtentionPictureFX");
   layouts.Register<UI_ExtentionPictureInfo>("UI_ExtentionPictureInfo");
+  layouts.Register<UI_LogoImageControll>("UI_LogoImageControll");
+  layouts.Register<UI_Picture_FullScreen>("UI_Picture_FullScreen");
+
   layouts.Register<Game_Manager>("Game_Manager");
   layouts.Register<UI_Trip_TicketList>("UI_Trip_TicketList");
   layouts.Register<UI_Trip_TicketListSlot>("UI_Trip_TicketListSlot");
@@ -43,9 +46,6 @@ void RegisterCollectionComponents(Layouts& layouts) {
   layouts.Register<UI_FxStartTrip>("UI_FxStartTrip");
   layouts.Register<UI_TripComfort>("UI_TripComfort");
   layouts.Register<Picture_Manager>("Picture_Manager");
-
-  layouts.Register<UI_LogoImageControll>("UI_LogoImageControll");
-  layouts.Register<UI_Picture_FullScreen>("UI_Picture_FullScreen");
 
   layouts.Register<Mailman_Manager>("Mailman_Manager");
   layouts.Register<UI_FxPuzzlePicture>("UI_FxPuzzlePicture");

@@ -19,6 +19,9 @@
 #include "social/merchant/ui_lesser_shop.h"
 #include "social/store/ui_store_list.h"
 #include "social/store/ui_store_list_slot.h"
+#include "social/story/novel_manager.h"
+#include "social/story/tutorial_overlay.h"
+#include "social/story/ui_tutorial.h"
 
 namespace plumtail {
 
@@ -43,6 +46,9 @@ void RegisterSocialComponents(Layouts& layouts) {
   layouts.Register<UI_Lesser_Shop>("UI_Lesser_Shop");
   layouts.Register<UI_Store_List>("UI_Store_List");
   layouts.Register<UI_Store_ListSlot>("UI_Store_ListSlot");
+  layouts.Register<Novel_Manager>("Novel_Manager");
+  layouts.Register<TutorialOverlay>("TutorialOverlay");
+  layouts.Register<UI_Tutorial>("UI_Tutorial");
 }
 
 }  // namespace plumtail

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collection/book/album_entry.h"
+#include "collection/picture/picture_composition.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "core/player/collection.h"

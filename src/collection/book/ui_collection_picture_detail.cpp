@@ -4,6 +4,7 @@
 
 #include "collection/book/album_entry.h"
 #include "collection/book/ui_logo_image_controll.h"
+#include "collection/picture/picture_composition.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "core/player/collection.h"

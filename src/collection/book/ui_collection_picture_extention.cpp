@@ -1,6 +1,7 @@
 #include "collection/book/ui_collection_picture_extention.h"
 
 #include "collection/book/album_entry.h"
+#include "collection/picture/picture_composition.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"

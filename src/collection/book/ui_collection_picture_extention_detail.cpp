@@ -1,19 +1,20 @@
 #include "collection/book/ui_collection_picture_extention_detail.h"
 
 #include "collection/book/album_entry.h"
-#include "core/condition_manager.h"
+#include "collection/picture/picture_composition.h"
+#include "collection/picture/picture_rewards.h"
 #include "core/data/lookups.h"
 #include "core/data/tables.h"
-#include "core/extensions/string_extensions.h"
 #include "core/main_system.h"
 #include "core/player/collection.h"
 #include "core/sound/sound_system.h"
-#include "core/time_sys.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "home/hud/ui_main_top.h"
 #include "net/calls/ajax_update_game_data.h"
+#include "social/feed/sns_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 #include "ui/views/layered_picture.h"
@@ -32,26 +33,12 @@ PictureLayers NamedAfterSprites(PictureLayers layers) {
   return layers;
 }
 
-// The game's clock moves in whole seconds, so two posts can be made at the same moment.
-std::string FreePostId() {
-  const auto& posts = MainSystem::Instance().ContentListDataInfo;
-  DateTime time = Now();
-  while (posts.contains(ToDateTime2String(time))) time = time.AddMilliseconds(1);
-  return ToDateTime2String(time);
-}
-
-SNS_Reply RepliesTo(const Row& picture) {
-  const Rows rows = Tables().FindData(picture["reply_db"], "picture_id", picture["id"]);
-  SNS_Reply replies{.isNew = !rows.empty()};
-  for (const Row& row : rows) {
-    const Row& reply = Db().DB_ReplyBySaveID[row["s_id"]];
-    if (!ConditionManager::CheckCondition(reply)) continue;
-    if (reply["prior_reply_id"] == "-" ||
-        std::ranges::count(replies.replyList, reply.Int("prior_reply_id"))) {
-      replies.replyList.push_back(row.Int("s_id"));
-    }
-  }
-  return replies;
+// The translated table of replies, when it has any for the picture.
+std::string ReplyTableOf(const Row& picture) {
+  const std::string& language = MainSystem::Instance().Lang;
+  const std::string translated = Format("{0}_{1}", picture["reply_db"], language);
+  const bool has_rows = Tables().FindDataCount(translated, "picture_id", picture["id"]) > 0;
+  return language != "Korean" && has_rows ? translated : picture["reply_db"];
 }
 
 // Needs no window: it may have closed meanwhile.
@@ -61,6 +48,8 @@ void OnReUploaded(bool ok) {
   PlaySE("get_item");
   Ui().OpenDialogue(Text(kPostedAgain));
   UI_Main_Top::Refresh();
+  const auto feed = FindInScene<SNS_Manager>();
+  if (feed && Ui().isSNSScreen) feed->InitSNSPanel();
 }
 
 }  // namespace
@@ -110,8 +99,8 @@ void UI_Collection_PictureExtentionDetail::OnClick_ReUpload() {
 
 void UI_Collection_PictureExtentionDetail::ReUpload() {
   const Row& picture = Db().DB_PictureByID[pictureID_];
-  const SNS_Reply replies = RepliesTo(picture);
-  const std::string post = FreePostId();
+  const SNS_Reply replies = RepliesTo(picture, ReplyTableOf(picture));
+  const std::string post = NewPostId();
   Ui().ShowLoading(true);
   Ajax_UpdateGameData::ReUploadSNSContent(post, reUploadPrice_, picture["save_id"], post + ".jpg",
                                           replies, LayersForPost(ImageLayers_->Layers),

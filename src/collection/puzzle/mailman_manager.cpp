@@ -21,9 +21,9 @@ constexpr SettingId kFirstMeeting{"mailman_event_id"};
 }  // namespace
 
 void Mailman_Manager::OnCreate() {
-  mailmanOnMap_ = Find("mailmanOnMap");
+  mailmanOnMap_ = Find("buttonMailman");
   mailmanAlert_ = Find("mailmanAlert");
-  OnTap(*this, "mailmanOnMap", [this] { OnClick_OpenMailman(); });
+  OnTap(*this, "buttonMailman", [this] { OnClick_OpenMailman(); });
   mailmanOnMap_->SetActive(false);
   mailmanAlert_->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "social/feed/ui_sns_content_view.h"
 
 #include "base/log.h"
+#include "collection/book/ui_logo_image_controll.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
 #include "engine/scene/stage.h"
@@ -56,6 +57,7 @@ void UI_SNS_ContentView::ShowContents(const std::string& postID, Ref<UI_SNS_Cont
 
   const Row& picture = Picture();
   Find("buttonCollection")->SetActive(picture.Bool("collection_book"));
+  Find<UI_LogoImageControll>("PartnerLogo")->InitLogoImage(LoadPictureID_);
   Node& typeIcon = *Find("typeIcon");
   typeIcon.SetActive(ShowPictureKind(typeIcon, post));
   Find<LayeredPicture>("ImageLayers")->Layers = LayersOfPost(post.LayerInfo);
