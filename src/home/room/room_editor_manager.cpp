@@ -48,7 +48,9 @@ void AskOnceWhetherToShowRoom() {
 
 }  // namespace
 
-void Interface_Manager::OpenRoomEditor() { Push<RoomEditor_Manager>("RoomEditor")->StartRoomEdit(); }
+void Interface_Manager::OpenRoomEditor() {
+  Push<RoomEditor_Manager>("RoomEditor")->StartRoomEdit();
+}
 
 void Interface_Manager::OpenRoomInstallDirect(RoomItemInfo item) {
   while (!OpenWindows().empty()) {
@@ -115,7 +117,8 @@ void RoomEditor_Manager::ToggleEditMode(bool active) {
     Controller_->Cancel();
   }
   Find<Image>("imageBackgroundPattern")->tint = active ? editTint_ : viewTint_;
-  for (const char* name : {"editModeText", "GridLines", "ViewButton"}) Find(name)->SetActive(active);
+  for (const char* name : {"editModeText", "GridLines", "ViewButton"})
+    Find(name)->SetActive(active);
   for (const char* name : {kEditButton, kCloseButton}) Find(name)->SetActive(!active);
   ActiveStoreButtons(active);
   Room().Items->ToggleItemEvents(active);
@@ -285,7 +288,10 @@ void RoomEditor_Manager::FromInventoryCancel(Item& item) {
 // --- Walls and floor
 
 void RoomEditor_Manager::InstallWall(int id, int index) {
-  if (WallParent::PaperOf(index) == id) return Room().Walls->ActiveInstallButton(false);
+  if (WallParent::PaperOf(index) == id) {
+    Room().Walls->ActiveInstallButton(false);
+    return ActiveStoreButtons(editMode_);
+  }
   const auto hang = [this, id, index] {
     Room().Walls->SetWall(id, index);
     Room().Walls->ActiveInstallButton(false);

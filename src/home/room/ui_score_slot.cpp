@@ -31,7 +31,8 @@ void UI_ScoreSlot::OnClick_ScoreTip() {
   RoomItemInventory::SetScoreTicket();
   std::vector<std::string> ticket_effect;
   for (const auto& [ticket, seconds] : RoomItemInventory::OnMapScoreByTicket()) {
-    if (seconds > 0) ticket_effect.push_back(Text(ticket, LeftTime(TimeSpan::FromSeconds(seconds))));
+    if (seconds > 0)
+      ticket_effect.push_back(Text(ticket, LeftTime(TimeSpan::FromSeconds(seconds))));
   }
   const std::string msg =
       Text(kComfortTip, RoomItemInventory::GetMapScore(), Join(ticket_effect, "\n"));
