@@ -4,7 +4,6 @@
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "core/player/tuto_manager.h"
-#include "engine/motion/skeleton_view.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr SettingId kEnabled{"carpenter_enable"};
 constexpr SettingId kGreetingEvent{"carpenter_event_id"};
-constexpr SettingId kMapFigure{"carpenter_map_spine"};
 constexpr SettingId kRoomCondition{"room_system_condition"};
 constexpr SettingId kRoomConditionId{"room_system_condition_id"};
 constexpr SettingId kRoomConditionValue{"room_system_condition_value"};
@@ -36,7 +34,7 @@ bool HasMovedIn() {
 void Carpenter_Manager::OnCreate() {
   carpenterOnMap_ = Find("carpenterOnMap");
   carpenterItemSlot_ = Find("carpenterItemSlot");
-  OnTap(*this, "carpenterOnMap", [this] { OnClick_OpenCarpenter(); });
+  OnTap(*this, "buttonCarpenter", [this] { OnClick_OpenCarpenter(); });
   OnTap(*this, "carpenterItemSlot", [this] { OnClick_GetItem(); });
 }
 
@@ -50,12 +48,6 @@ void Carpenter_Manager::FinishTutorial() {
   const CarpenterPresent present;
   ImageLoader::GetIcon(*Find<Image>("itemIcon"), present.piece.IconName);
   Find<Label>("itemCount")->SetText(present.CountText());
-
-  const std::string figure = SettingText(kMapFigure);
-  SkeletonView& view = *Find<SkeletonView>("spineCarpenter");
-  view.SetSkeleton(MainSystem::Instance().HideAndSeekSkeletonData(figure));
-  if (view.HasAnimation(figure)) view.Play(figure);
-
   carpenterOnMap_->SetActive(true);
   Find("carpenterLight")->scale = Vec2(kLightScale);
   RestartCarpenterPresent();

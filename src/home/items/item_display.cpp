@@ -24,8 +24,11 @@ constexpr TextId kComfort{"277"};
 Rect ShownBounds(const Image& image, const SkeletonView& skeleton) {
   const bool is_animated = skeleton.IsActive() && skeleton.GetSkeleton();
   const Node& node = is_animated ? skeleton.Owner() : image.Owner();
-  return Transform::Of(node.Position(), 0, node.scale)
-      .Bounds(is_animated ? skeleton.GetSkeleton()->bounds : node.LocalRect());
+  const Rect bounds = Transform::Of(node.Position(), 0, node.scale)
+                          .Bounds(is_animated ? skeleton.GetSkeleton()->bounds : node.LocalRect());
+  // The piece stands on x = 0. What an oblong one's sprite has more of on one side is blank.
+  const float reach = std::min(-bounds.min.x, bounds.max.x);
+  return {{-reach, bounds.min.y}, {reach, bounds.max.y}};
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ int UnplacedCount(const RoomItemInfo& info) {
 std::string OwnedText(int count) { return Text(kOwned, count); }
 
 std::string HaveAndNeedText(int owned, int needed) {
-  // The tables may double their braces twice over in these two texts.
+  // Formatted twice, so that a table may write a brace in these two texts as four.
   return Format(Text(owned < needed ? kTooFew : kEnough, owned, needed));
 }
 

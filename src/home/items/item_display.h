@@ -29,7 +29,7 @@ void ShowItemIcon(const Node& root, std::string_view image, std::string_view ico
 void ShowPieceSummary(const Node& root, const RoomItemInfo& info);
 
 // <piece-picture>: the piece itself, magnified as far as its frame allows.
-void ShowPiecePicture(const Node& root, const RoomItemInfo& info, float magnification = 1.25f);
+void ShowPiecePicture(const Node& root, const RoomItemInfo& info, float magnification = 1.5f);
 
 // <piece-portrait>: the picture with the rare mark, the comfort and the footprint.
 void ShowPiecePortrait(const Node& root, const RoomItemInfo& info);
