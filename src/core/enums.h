@@ -69,18 +69,6 @@ enum class InAppData : int32_t {
   AOS_Signature = 12
 };
 
-// The values of the resource server's configuration.
-enum class Config : int32_t {
-  isNoneFile = 0,
-  ServerStateLive = 1,
-  ServerStateString = 2,
-  isUpdateClient = 3,
-  ResourceFolder = 4,
-  ContentsVertion = 5,
-  TotalSize = 6,
-  UpdateSize = 7
-};
-
 // The values of one notice.
 enum class NoticeData : int32_t {
   No = 0,

@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "collection/components.h"
+#include "collection/trip/game_manager.h"
 #include "core/components.h"
 #include "core/hooks.h"
 #include "device/notification_center.h"
@@ -41,6 +42,11 @@ void ConnectHooks() {
   hooks::ask_server_time = Ajax_Time::GetTime;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+  hooks::check_game_value_on_server = [] {
+    const Ref<Game_Manager> home = FindInScene<Game_Manager>();
+    if (home) home->CheckGameValueOnServer();
+    return bool(home);
+  };
 }
 
 bool NeedsLocalServer(const Settings& settings) {

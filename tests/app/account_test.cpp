@@ -1,3 +1,5 @@
+#include "schema/messages/account.h"
+
 #include <fmt/format.h>
 
 #include "app/account/forget_account.h"
@@ -10,7 +12,6 @@
 #include "engine/chance.h"
 #include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
-#include "schema/messages/account.h"
 #include "server/local_server.h"
 #include "support/home_test.h"
 #include "ui/interface_manager.h"
@@ -44,10 +45,11 @@ TEST(LoginCodeTest, LoadsTheAccountOnAnotherDevice) {
   second.Start();
   second.GoToTitle();
   EXPECT_EQ(main.Info.UserKey, 0);
-  for (const char* button : {"ButtonStart", "ButtonLoadGame", "buttonLoginCode"}) second.Tap(button);
+  for (const char* button : {"ButtonStart", "ButtonLoadGame", "buttonLoginCode"})
+    second.Tap(button);
   second.Type(" " + code + " ");
   second.Tap("ButtonOk");
-  second.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  second.UntilScene("Game");
   EXPECT_EQ(main.Info.UserKey, key);
   EXPECT_EQ(main.User.Heart, 5000);
 }
@@ -69,7 +71,7 @@ class AccountTest : public HomeTest {
     SeedChance(seed);
     Input::Get().Push({InputEvent::Kind::Release, button});
     player.Step();
-    ASSERT_THAT(player.TextOf("textMessage"), testing::EndsWith(fmt::format(" {}", code)));
+    ASSERT_THAT(player.TextOf("textMessage"), testing::EndsWith(fmt::format(" {}.", code)));
   }
 
   MainSystem& main = MainSystem::Instance();
@@ -144,7 +146,7 @@ TEST_F(AccountTest, OnlyAConfirmedMatchDeletesTheAccount) {
   for (const char* button : {"ButtonStart", "ButtonNewGame", "buttonGuest"}) player.Tap(button);
   player.Type("Fresh");
   player.Tap("ButtonOk");
-  player.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  player.UntilScene("Game");
   EXPECT_TRUE(main.PictureCollection.empty());
   EXPECT_FALSE(Tuto_Manager::Instance().isCompleteTutorialForNewGame);
 }

@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FilesTest : public StartUpTest {
+class DataFilesTest : public StartUpTest {
  protected:
   // The width of each image that came, or 0 for a failure.
   std::vector<int> widths;
@@ -16,7 +16,7 @@ class FilesTest : public StartUpTest {
   };
 };
 
-TEST_F(FilesTest, KeepsTextsAndImagesInTheDataFolder) {
+TEST_F(DataFilesTest, KeepsTextsAndImagesInTheDataFolder) {
   EXPECT_EQ(FileManager::Load_DataFile("diary"), "");
   EXPECT_TRUE(exists(DataFile("diary")));
   FileManager::Save_DataFile("diary", "자두");
@@ -34,7 +34,7 @@ TEST_F(FilesTest, KeepsTextsAndImagesInTheDataFolder) {
   EXPECT_THAT(widths, ElementsAre(128, 32, 0, 0, 32, 0));
 }
 
-TEST_F(FilesTest, ACachedImageIsFetchedOnce) {
+TEST_F(DataFilesTest, ACachedImageIsFetchedOnce) {
   resources.Put("cat.png", Bitmap(12, 8).EncodePng());
   const std::string address = resources.Address() + "/cat.png";
   const Ref<WebImageDownLoader> loader = CreateNode("Loader")->Add<WebImageDownLoader>();

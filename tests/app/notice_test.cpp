@@ -13,7 +13,8 @@ namespace {
 using testing::ElementsAre;
 
 // A notice that is always shown, but for one attribute's value.
-std::string NoticeWith(std::string_view text, std::string_view from = "~", std::string_view to = "") {
+std::string NoticeWith(std::string_view text, std::string_view from = "~",
+                       std::string_view to = "") {
   return Replace(
       fmt::format("<notice no='1' type='text' target='all' lang='all' link='-' link_name='-' "
                   "notice_image='welcome_English.png' start_time='-' end_time='-'> {} </notice>",
@@ -30,7 +31,8 @@ class NoticeTest : public StartUpTest {
   // Opens the window, closes it if it shows, and answers whether it did.
   bool Shows(bool forced, int ticks = 0) {
     bool closed = false;
-    Ui().OpenNotice(Read(NoticeWith("News")), [&] { closed = true; }, forced);
+    Ui().OpenNotice(
+        Read(NoticeWith("News")), [&] { closed = true; }, forced);
     if (closed) return false;
     EXPECT_EQ(player.Sees("notTodaySlot"), !forced);
     while (ticks-- > 0) player.Tap("notTodaySlot");
@@ -46,17 +48,16 @@ TEST_F(NoticeTest, KeepsThoseForThisPlatformLanguageAndMoment) {
   const std::string now = Now().ToString("yyyy/MM/dd HH:mm:ss");
   const std::string soon = Now().AddSeconds(1).ToString("yyyyMMddHHmmss");
   std::vector<std::string> kept;
-  for (const Notice& notice :
-       Read(NoticeWith("android", "target='all", "target='android") +
-            NoticeWith("ios", "target='all", "target='ios") +
-            NoticeWith("English", "lang='all", "lang='English") +
-            NoticeWith("Korean", "lang='all", "lang='Korean") +
-            NoticeWith("incomplete", "link='-'", "") +
-            NoticeWith("undated", "end_time='-", "end_time='never") +
-            NoticeWith("begun", "start_time='-", "start_time='" + now) +
-            NoticeWith("coming", "start_time='-", "start_time='" + soon) +
-            NoticeWith("ended", "end_time='-", "end_time='" + now) +
-            NoticeWith("ending", "end_time='-", "end_time='" + soon))) {
+  for (const Notice& notice : Read(NoticeWith("android", "target='all", "target='android") +
+                                   NoticeWith("ios", "target='all", "target='ios") +
+                                   NoticeWith("English", "lang='all", "lang='English") +
+                                   NoticeWith("Korean", "lang='all", "lang='Korean") +
+                                   NoticeWith("incomplete", "link='-'", "") +
+                                   NoticeWith("undated", "end_time='-", "end_time='never") +
+                                   NoticeWith("begun", "start_time='-", "start_time='" + now) +
+                                   NoticeWith("coming", "start_time='-", "start_time='" + soon) +
+                                   NoticeWith("ended", "end_time='-", "end_time='" + now) +
+                                   NoticeWith("ending", "end_time='-", "end_time='" + soon))) {
     kept.push_back(notice.at(Enums::NoticeData::NoticeText));
   }
   EXPECT_THAT(kept, ElementsAre("android", "English", "begun", "ending"));
@@ -67,8 +68,8 @@ TEST_F(NoticeTest, TurnsItsPagesAndKeepsTheBackKeyToItself) {
   const std::string linked =
       NoticeWith("", "link='-' link_name='-'", "link='https://a.example/' link_name='Read more'");
   resources.Put("Notice/notice.cfg", "<notices>" + NoticeWith("Lost", "welcome_", "missing_") +
-                                         NoticeWith("First") + Replace(linked, "'text'", "'image'") +
-                                         "</notices>");
+                                         NoticeWith("First") +
+                                         Replace(linked, "'text'", "'image'") + "</notices>");
   player.Start();
   Confirm("Size:");
   player.Until("NoticePanel/ButtonClose");
@@ -107,7 +108,8 @@ TEST_F(NoticeTest, NotTodayHoldsUntilTomorrowOrNewContent) {
 
 TEST_F(NoticeTest, ClosesAtOnceWithoutPages) {
   bool closed = false;
-  Ui().OpenNotice({}, [&] { closed = true; }, true);
+  Ui().OpenNotice(
+      {}, [&] { closed = true; }, true);
   EXPECT_TRUE(closed);
   EXPECT_FALSE(Ui().isLockBackKey);
 }

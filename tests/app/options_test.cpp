@@ -72,9 +72,9 @@ TEST_F(OptionsTest, AnUnreadableOptionGetsItsDefault) {
   }
   MainSystem::SaveLocal_String("Setting_SE_Volume", "0.25");
   LoadOptions();
-  EXPECT_EQ(std::tie(main.SoundVolume_BGM, main.SoundVolume_SE, main.PushEnable,
-                     main.MyRoomAlwaysShow),
-            std::make_tuple(1.f, 0.25f, true, false));
+  EXPECT_EQ(
+      std::tie(main.SoundVolume_BGM, main.SoundVolume_SE, main.PushEnable, main.MyRoomAlwaysShow),
+      std::make_tuple(1.f, 0.25f, true, false));
 }
 
 TEST_F(OptionsTest, TheTermsCloseOnlyOnceTheyAreAgreedTo) {
@@ -137,8 +137,8 @@ TEST_F(OptionsTest, TheRatingPromptWaitsForPicturesAndRemembersItsAnswer) {
     return player.Sees("TextDialogue", "@rate_app");
   };
   const double wait = SettingInt("rate_my_app_next_time") * 3600.;
-  player.Skip(wait);
-  player.Wait(1);
+  main.RateApp.NextShowTime = player.UtcNow();
+  main.SaveRateMyApp();
   main.User.PictureTotalCount = SettingInt("rate_my_app_picture") - 1;
   EXPECT_FALSE(prompts());
   ++main.User.PictureTotalCount;

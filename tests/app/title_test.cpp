@@ -32,7 +32,7 @@ TEST_F(TitleTest, ChecksTheNicknameBeforeItCreatesAnAccount) {
   EXPECT_EQ(main.Info.UUID, "");
 
   TryNickname("가나다라마바사아자차");
-  player.Until([] { return Stage::Get().SceneName() == "Game"; }, "home");
+  player.UntilScene("Game");
   EXPECT_EQ(main.User.NickName, "가나다라마바사아자차");
 }
 
@@ -61,6 +61,7 @@ TEST_F(TitleTest, AnAccountThatIsGoneCanBeAskedAboutOrReset) {
   player.Wait(0.4);
   Shot("title-contact");
   PressBack(player);
+  player.Step();
   player.Absent("InAppBrowser");
   EXPECT_FALSE(Ui().isInterfaceOnScreen());
   EXPECT_EQ(main.Info.UserKey, 77);

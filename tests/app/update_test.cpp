@@ -34,11 +34,6 @@ class UpdateTest : public StartUpTest {
     return WriteAssetPack(tables);
   }
 
-  void StartDownloading() {
-    player.Start();
-    Confirm("Size:");
-  }
-
   static UpdateList LocalList() {
     return ParseUpdateList(ReadFile(DataFile("update.cfg")).value()).value();
   }
@@ -62,7 +57,8 @@ TEST(ServerConfigTest, ReadsWhatThisVersionMayDo) {
             std::make_tuple("v2", "7", "9 MB", "1 MB"));
   EXPECT_TRUE(main.isReviewMode);
 
-  const ServerConfig closed = read("<ServerState value='1'>a[/]b</ServerState><buildNo value='11'/>");
+  const ServerConfig closed =
+      read("<ServerState value='1'>a[/]b</ServerState><buildNo value='11'/>");
   EXPECT_FALSE(closed.ServerStateLive);
   EXPECT_EQ(closed.ServerStateString, "a\nb");
   EXPECT_TRUE(closed.isUpdateClient);
@@ -80,7 +76,8 @@ TEST_F(UpdateTest, WaitsForAMissingOrClosedServer) {
   resources.Put("config.cfg", std::nullopt);
   player.Start();
   player.Until("TextDialogue", "Config file not found on server.");
-  resources.Put("config.cfg", Replace(config, "ServerState value=\"0\"", "ServerState value=\"1\""));
+  resources.Put("config.cfg",
+                Replace(config, "ServerState value=\"0\"", "ServerState value=\"1\""));
   player.Tap("Button0");
   Confirm("The cats are having a nap.\nPlease");
   player.Until("TextDialogue", "nap");
@@ -126,7 +123,8 @@ TEST_F(UpdateTest, AnInterruptedDownloadResumesFromTheLastSavedList) {
   const UpdateList all = ParseUpdateList(resources.File(kList)).value();
   resources.Stall(kFolder + all[7].server_name);
   player.patience = std::chrono::milliseconds(1500);
-  StartDownloading();
+  player.Start();
+  Confirm("Size:");
   player.Until("TextDialogue", kFailed);
   EXPECT_EQ(LastState(), State::Network_unstable);
   EXPECT_EQ(LocalList().size(), 6u);
@@ -143,7 +141,6 @@ TEST_F(UpdateTest, AnInterruptedDownloadResumesFromTheLastSavedList) {
 
 TEST_F(UpdateTest, ABadServerListWritesNothing) {
   const std::string good = resources.File(kList);
-  StartDownloading();
   const auto naming = [&](const std::string& name) {
     return Replace(good, "</updatelist>", "<file name='" + name + "' version='1'/></updatelist>");
   };
@@ -154,7 +151,7 @@ TEST_F(UpdateTest, ABadServerListWritesNothing) {
       {naming(""), State::File_Exception},
       {"<updatelist>", State::XmlException},
       {std::nullopt, State::Server_Connect_Fail}};
-  player.GoToTitle();
+  Launch();
   TakeDownloads();
   const auto saved = ReadFile(DataFile("update.cfg"));
   for (const auto& [list, state] : cases) {

@@ -15,7 +15,7 @@ void SecondStartToTitle(benchmark::State& state) {
   for (auto _ : state) {
     Player player(options);
     player.Start();
-    player.Until([] { return Stage::Get().SceneName() == "Title"; }, "the title");
+    player.UntilScene("Title");
     Display::Get().Capture();
   }
 }
@@ -31,7 +31,7 @@ void StartButtonToHome(benchmark::State& state) {
     player.Tap("ButtonStart");
     const int64_t tapped = Clock::Get().FrameCount();
     state.ResumeTiming();
-    player.Until([] { return Stage::Get().SceneName() == "Game"; }, "the home scene");
+    player.UntilScene("Game");
     state.counters["frames"] = static_cast<double>(Clock::Get().FrameCount() - tapped);
   }
 }

@@ -99,6 +99,7 @@ class Launch {
     if (verb == "tree") return void(std::cout << screen::Tree());
     if (verb == "monkey") return PlayAtRandom(ParseInt(words.Next()));
     if (verb == "account") return player_.StartAtHome(words.Next());
+    if (verb == "scene") return player_.UntilScene(words.Next());
     if (verb == "title") return player_.GoToTitle();
     if (verb == "home") return player_.GoHome();
     if (verb == "relaunch") return void(is_over_ = true);

@@ -75,7 +75,7 @@ void Player::GoToTitle() {
 void Player::GoHome() {
   GoToTitle();
   Tap("Scene_Title/ButtonStart");
-  Until([] { return Stage::Get().SceneName() == "Game"; }, "the home scene");
+  UntilScene("Game");
 }
 
 void Player::Step() {
@@ -100,6 +100,10 @@ void Player::Until(const std::function<bool()>& condition, std::string_view what
 
 void Player::Until(std::string_view name, std::string_view text) {
   Until([&] { return Sees(name, text); }, fmt::format("{} {}", name, text));
+}
+
+void Player::UntilScene(std::string_view scene) {
+  Until([&] { return Stage::Get().SceneName() == scene; }, fmt::format("the scene {}", scene));
 }
 
 void Player::Skip(double seconds) {

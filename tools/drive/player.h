@@ -50,6 +50,7 @@ class Player {
   void Wait(double seconds);
   void Until(const std::function<bool()>& condition, std::string_view what, double limit = 60);
   void Until(std::string_view name, std::string_view text = {});
+  void UntilScene(std::string_view scene);
   void Skip(double seconds);
 
   void Tap(std::string_view name);

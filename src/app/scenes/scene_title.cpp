@@ -1,6 +1,5 @@
 #include "app/scenes/scene_title.h"
 
-
 #include "app/account/forget_account.h"
 #include "app/account/game_servies_manager.h"
 #include "app/options/saved_options.h"

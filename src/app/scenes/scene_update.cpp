@@ -16,6 +16,7 @@
 #include "core/sound/sound_system.h"
 #include "engine/os/desktop.h"
 #include "net/gateway/http_manager.h"
+#include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/push_manager.h"
 
@@ -59,6 +60,8 @@ void Scene_Update::OnStart() {
   theConfig_ = Owner().Require<CheckConfig>();
   theDownloadUI_ = Find<UI_DownloadAssetbundle>("DownloadPanel");
   Ui().ResetWindowStep();
+  // A window that showed the banner has gone with its scene, without closing.
+  GameAdManager::Instance().RemoveBanner();
   main.RewardPictureList.reset();
   Save::Delete(kMapZoomKey);
   main.AB_List.clear();

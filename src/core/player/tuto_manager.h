@@ -43,6 +43,9 @@ class Tuto_Manager {
     return isCompleteTutorialForNewGame && isCompleteTutorialForFilm;
   }
 
+  // Whether a tutorial starts and ends the trips, and hands out their pictures, itself.
+  bool IsLeadingTrips() const { return !isCompleteTutorialForNewGame || isTutorialForFilmeIng; }
+
   // Once the login's answers are in.
   void InitTutorial();
   void CheckTutorialStepForNewGame();

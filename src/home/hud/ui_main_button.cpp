@@ -1,6 +1,10 @@
 #include "home/hud/ui_main_button.h"
 
+#include <algorithm>
+
 #include "app/update/check_config.h"
+#include "base/log.h"
+#include "collection/trip/game_manager.h"
 #include "core/condition_manager.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
@@ -11,7 +15,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "home/hud/ui_main_top.h"
 #include "sdk/money/game_ad_manager.h"
+#include "social/feed/sns_manager.h"
+#include "social/feed/ui_check_badge_heart_icon.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -24,6 +31,9 @@ constexpr SettingId kContentVersion{"contentVersion"};
 constexpr SettingId kRoomSystemEnable{"room_system_enable"};
 
 constexpr double kSecondsBetweenPresses = 0.5;
+// The buttons whose press also looks for hearts in the feed.
+constexpr std::string_view kRefreshHeartBadge[] = {"trip", "store", "itemShop", "item",
+                                                   "mail", "menu",  "offerwall"};
 
 bool AreTutorialsComplete() { return Tuto_Manager::Instance().AreTripTutorialsComplete(); }
 
@@ -99,8 +109,15 @@ void UI_Main_Button::OnClick_Buttons(std::string_view name) {
 }
 
 void UI_Main_Button::Open(std::string_view name) {
+  if (std::ranges::count(kRefreshHeartBadge, name) > 0) {
+    Find<UI_CheckBadge_HeartIcon>("Button_SNS")->CheckSNSHeartCount();
+  }
   if (name == "trip") {
+    FindInScene<Game_Manager>()->CheckGameValueOnServer();
     Ui().OpenTicketList();
+  } else if (name == "sns") {
+    FindInScene<SNS_Manager>()->StartSNS();
+    FindInScene<Game_Manager>()->CheckGameValueOnServer();
   } else if (name == "roomEdit") {
     if (AreTutorialsComplete()) Ui().OpenRoomEditor();
   } else if (name == "store") {
@@ -125,6 +142,18 @@ void UI_Main_Button::OnCompleteCheckConfig(const ServerConfig& config) {
   if (!config.ServerStateLive) return Tell(config.ServerStateString, GoTitle);
   if (config.isUpdateClient) return Tell(Text(kUpgradeClient), GoStore);
   if (config.ContentsVertion != SettingText(kContentVersion)) Tell(Text(kUpgradeContent), GoTitle);
+}
+
+void UI_Main_Button::Temp(bool result, const UserItem& item) { Temp(result, std::vector{item}); }
+
+void UI_Main_Button::Temp(bool result, const RewardItem& reward) {
+  Temp(result, UserItem{reward.ItemId, reward.ItemCount});
+}
+
+void UI_Main_Button::Temp(bool result, const std::vector<UserItem>& items) {
+  LogInfo("Result: {}", result);
+  for (const UserItem& item : items) LogInfo("Item {} x{}", item.Id, item.Count);
+  UI_Main_Top::Refresh();
 }
 
 }  // namespace plumtail

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace plumtail {
 
+struct RewardItem;
 struct ServerConfig;
+struct UserItem;
 
 // The home scene's buttons: the bottom bar and those along the edges. After each press it asks
 // whether the server still admits this client.
@@ -23,6 +26,11 @@ class UI_Main_Button final : public Component {
   void ResetIsButton() { isButton_ = false; }
 
   void OnCompleteCheckConfig(const ServerConfig& config);
+
+  // Completions for trying out a server call: they log its answer and refresh the top bar.
+  static void Temp(bool result, const UserItem& item);
+  static void Temp(bool result, const RewardItem& reward);
+  static void Temp(bool result, const std::vector<UserItem>& items);
 
  private:
   void OnCreate() override;

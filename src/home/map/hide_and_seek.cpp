@@ -125,21 +125,21 @@ void Home_Manager::OnClick_FindFriendCat() {
 }
 
 bool Home_Manager::CheckCatEvent(const std::string& catID, Vec2 point) {
-  if (is_event_opening_) return true;
+  if (!opening_event_.empty()) return true;
   const Ref<Event_Manager> events = Owner().Require<Event_Manager>();
   if (!events->CheckCatEvent(catID)) return false;
 
-  is_event_opening_ = true;
+  opening_event_ = events->GetRunEventID();
   PlaySE("cat_01");
   Ui().ShowFX_CatTalk(point);
-  const CatType cat = catID == std::to_string(kMyCatID) ? CatType::MyCat : CatType::FriendCat;
-  // The id is kept now, since drawing a friend meanwhile checks every cat's events again.
-  After(kSecondsBeforeEvent, [this, cat, id = events->GetRunEventID()] { ShowCatEvent(cat, id); });
+  const bool is_mine = catID == std::to_string(kMyCatID);
+  After(kSecondsBeforeEvent,
+        [this, is_mine] { is_mine ? ShowCatEventMyCat() : ShowCatEventFriend(); });
   return true;
 }
 
-void Home_Manager::ShowCatEvent(CatType cat, const std::string& eventID) {
-  is_event_opening_ = false;
+void Home_Manager::ShowCatEvent(CatType cat) {
+  const std::string eventID = std::exchange(opening_event_, {});
   EndHiding(cat);
   StartCooltime(cat);
   Ui().OpenNovel(eventID, /*isAdBanner=*/false, /*isReplay=*/false, /*isSkip=*/false, {});
@@ -157,8 +157,9 @@ void Home_Manager::ReportFind(CatType cat, Vec2 point, Callback<> done) {
   Ui().ShowLoading(true);
   const auto on_answer = [this, cat, point, done = std::move(done)](bool granted) {
     if (!granted) {
-      return Ajax_UpdateGameData::SyncCurrency(
-          Guard([this, cat](bool ok) { OnCurrencySynced(cat, ok); }));
+      return Ajax_UpdateGameData::SyncCurrency(Guard([this, cat](bool ok) {
+        cat == CatType::MyCat ? SyncCurrencyMyCat(ok) : SyncCurrencyFriendCat(ok);
+      }));
     }
     UI_Main_Top::FlyHearts(point);
     SuccessHideAndSeek(cat);

@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/map/ui_hide_and_seek_cat.h"
+#include "home/room/room_view.h"
 
 namespace plumtail {
 namespace {
@@ -50,7 +51,7 @@ void Home_Manager::OnCreate() {
 
   isEnableRoomSystem_ = SettingBool(kRoomSystemEnable);
   HomeOutside_ = Find(isEnableRoomSystem_ ? "HomeOutsideNew" : "HomeOutsideOld");
-  HomeOutside_->SetActive(true);
+  OpenHouse(true);
 }
 
 void Home_Manager::OnStart() {
@@ -93,6 +94,7 @@ void Home_Manager::ResetHomeManager() {
 void Home_Manager::RefreshRoom() {
   // The holder may sit on furniture that is about to go.
   HomeCatParent_->SetParent(*HomeOutside_);
+  Find<RoomView>("HouseRoom")->BuildForCats();
   RoomItemInventory::SetScoreTicket();
   SeatCatHolder();
 }
@@ -138,11 +140,14 @@ void Home_Manager::SetCatActive(bool active) {
   // Scaled rather than hidden, so that the hint returns with a cat that is still hiding.
   hideAndSeekModePanel_->scale = Vec2(active ? 1 : 0);
   transformMyCat_->SetActive(active);
-  if (!MainSystem::Instance().MyRoomAlwaysShow) HomeOutside_->SetActive(active);
+  if (!MainSystem::Instance().MyRoomAlwaysShow) OpenHouse(active);
 }
 
-void Home_Manager::ChangeMyRoomEnableState(bool show) {
-  HomeOutside_->SetActive(show || !isTraveling_);
+void Home_Manager::ChangeMyRoomEnableState(bool show) { OpenHouse(show || !isTraveling_); }
+
+void Home_Manager::OpenHouse(bool open) {
+  HomeOutside_->SetActive(open);
+  Find("ClosedHouse")->SetActive(!open);
 }
 
 }  // namespace plumtail

@@ -61,15 +61,20 @@ class Home_Manager final : public Component {
   Routine AnimateMyCat();
   void ShowOutdoorLook(bool outdoors);
   void SeatCatHolder();
+  void OpenHouse(bool open);
 
   Routine HideAndSeekTimer();
   void TryToHide(CatType cat);
   bool IsHiding(CatType cat) const;
   void MoveToHideSpot(Node& cat, const Node& other);
   void EndHiding(CatType cat);
-  void ShowCatEvent(CatType cat, const std::string& eventID);
+  void ShowCatEventMyCat() { ShowCatEvent(CatType::MyCat); }
+  void ShowCatEventFriend() { ShowCatEvent(CatType::FriendCat); }
+  void ShowCatEvent(CatType cat);
   void ReportFind(CatType cat, Vec2 point, Callback<> done);
   void SuccessHideAndSeek(CatType cat);
+  void SyncCurrencyMyCat(bool ok) { OnCurrencySynced(CatType::MyCat, ok); }
+  void SyncCurrencyFriendCat(bool ok) { OnCurrencySynced(CatType::FriendCat, ok); }
   void OnCurrencySynced(CatType cat, bool ok);
 
   Ref<Node> HomeOutside_;
@@ -89,7 +94,9 @@ class Home_Manager final : public Component {
   bool isTraveling_ = false;
   bool hideAndSeekMyCat_ = false;
   bool hideAndSeekFriendCat_ = false;
-  bool is_event_opening_ = false;
+  // The event found at a tap, until its story opens. The checker's own id will not do: drawing a
+  // friend meanwhile checks every cat's events again.
+  std::string opening_event_;
 };
 
 }  // namespace plumtail

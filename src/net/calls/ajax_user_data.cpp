@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "core/player/town_frame.h"
 #include "core/player/room_item_inventory.h"
+#include "core/player/town_frame.h"
 #include "engine/os/desktop.h"
 #include "net/calls/effects.h"
 #include "net/calls/send.h"

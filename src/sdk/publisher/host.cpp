@@ -10,8 +10,6 @@ bool Host::IsLandscape() {
   return size.y < size.x;
 }
 
-Path Host::PackageFile() { return InstallFolder() / "package.zip"; }
-
 std::optional<std::string> Host::ReadResource(std::string_view name) {
   const TextAssetPtr asset = Bundle::BuiltIn().tables.Find(name);
   return asset ? std::optional(asset->text) : std::nullopt;

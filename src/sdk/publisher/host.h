@@ -16,6 +16,8 @@ struct Host {
   static inline HostPlatform platform = HostPlatform::Android;
   static inline bool is_editor = false;
   static inline bool is_online = true;
+  // The ZIP archive that stands for the installed application.
+  static inline Path package_file = InstallFolder() / "package.zip";
 
   static bool IsAndroidDevice() { return platform == HostPlatform::Android && !is_editor; }
   static bool IsPhone() {
@@ -23,8 +25,6 @@ struct Host {
   }
   static bool IsLandscape();
 
-  // The ZIP archive that stands for the installed application.
-  static Path PackageFile();
   // A built-in text from content/publisher/resources/.
   static std::optional<std::string> ReadResource(std::string_view name);
 };

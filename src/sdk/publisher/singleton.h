@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/kept_component.h"
 #include "engine/scene/stage.h"
 
 namespace plumtail {
@@ -30,10 +31,8 @@ struct SingletonCreator {
   template <typename T>
   static Ref<T> CreateSingletonMono() {
     if (const Ref<T> found = FindInScene<T>()) return found;
-    const Ref<Node> node = CreateNode("[Singleton]" + TypeName(typeid(T)));
-    node->KeepAcrossScenes();
-    const Ref<T> made = node->Add<T>();
-    made->OnSingletonInit();
+    Ref<T> made;
+    KeptComponent(made, "[Singleton]" + TypeName(typeid(T))).OnSingletonInit();
     return made;
   }
 };

@@ -25,9 +25,7 @@ Rows Followers(bool unmet_too) {
   return followers;
 }
 
-int CountFollowers() {
-  return static_cast<int>(std::ranges::count(Followers(), false, IsMyCat));
-}
+int CountFollowers() { return static_cast<int>(std::ranges::count(Followers(), false, IsMyCat)); }
 
 const Rows& StoriesOf(std::string_view catID) {
   static const Rows kNone;

@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "engine/layout/layouts.h"
 #include "sdk/money/payment/android_payment.h"
+#include "sdk/publisher/cover.h"
 
 namespace plumtail {
 namespace {
@@ -16,10 +16,7 @@ constexpr float kRestoreDelay = 0.5f;
 void TesseraPaymentMgr::Init(Callback<> onInitAction) {
   if (platformPayMgr) return;
   // Purchases work without the overlay too.
-  Safely([this] {
-    m_modelWait = Instantiate("_Tesseras_ModelWait", Owner());
-    Owner().layer = m_modelWait->layer;
-  });
+  Safely([this] { m_modelWait = InstantiateCover("_Tesseras_ModelWait", Owner()); });
   Wait(false);
   TesseraPaymentAndroidMgr& android = TesseraPaymentAndroidMgr::Instance();
   android.Init(std::move(onInitAction));

@@ -2,9 +2,9 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "engine/layout/layouts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "sdk/publisher/cover.h"
 
 namespace plumtail {
 
@@ -40,8 +40,8 @@ void TesseraPaymentPCStubMgr::BuyConsumable(GameStorePurchaserOptions options) {
   const bool consumable = products.at(options.product).Consumable;
   if (!options.SuccessSlot(consumable)) return;
   LogInfo("{}consumableDelegate found :{}", consumable ? "" : "non", options.product);
-  const auto dialog = Instantiate<FakeStoreDialog>("_Tesseras_FakeStoreDialog", Owner());
-  Owner().layer = dialog->Owner().layer;
+  const auto dialog =
+      InstantiateCover("_Tesseras_FakeStoreDialog", Owner())->Require<FakeStoreDialog>();
   dialog->ButItem(options.product, options.SuccessSlot(consumable), options.failDelegate);
 }
 

@@ -28,7 +28,7 @@ bool IsStoredAsset(const ZipCentralDirectoryFileHeader& entry) {
 }  // namespace
 
 void StreamingAssetStream::Initialize() {
-  if (!std::exchange(isInitialized, true)) own_package.emplace(Host::PackageFile());
+  if (!std::exchange(isInitialized, true)) own_package.emplace(Host::package_file);
 }
 
 const StreamingAssetStream& StreamingAssetStream::Instance() {

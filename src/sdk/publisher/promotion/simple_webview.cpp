@@ -15,6 +15,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "sdk/publisher/cover.h"
 #include "sdk/publisher/framework_utils.h"
 #include "sdk/publisher/tsr_core_utils.h"
 
@@ -116,9 +117,8 @@ void SimpleWebview::ShowWebviewInformation(const std::string& url, Callback<> on
 
   const Ref<Node> holder = CreateNode("TsrWebviewInformation");
   holder->KeepAcrossScenes();
-  const auto panel = Instantiate<SimpleWebview>(
-      Host::IsLandscape() ? "WebviewPanel_landscape" : "WebviewPanel_portrait", *holder);
-  holder->layer = panel->Owner().layer;
+  const char* layout = Host::IsLandscape() ? "WebviewPanel_landscape" : "WebviewPanel_portrait";
+  const auto panel = InstantiateCover(layout, *holder)->Require<SimpleWebview>();
   panel->SetOnCloseListener(std::move(onClose));
   panel->ShowWebview(url);
 }

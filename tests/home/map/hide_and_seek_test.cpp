@@ -1,0 +1,168 @@
+#include "core/player/tuto_manager.h"
+#include "core/time_sys.h"
+#include "home/map/draw_among.h"
+#include "home/map/event_manager.h"
+#include "home/map/ui_hide_and_seek_cat.h"
+#include "net/gateway/http_manager.h"
+#include "schema/messages.h"
+#include "support/map_test.h"
+#include "support/scripted_server.h"
+#include "ui/interface_manager.h"
+
+namespace plumtail {
+namespace {
+
+using CatType = Home_Manager::CatType;
+
+constexpr int kMine = Home_Manager::kMyCatID;
+constexpr int kFriend = 2;
+// It waits once the player has two points of the friend's goodwill.
+constexpr int kFriendsEvent = 12;
+
+class HideAndSeekTest : public MapTest {
+ protected:
+  HideAndSeekTest() { main.CatsData.EnCount.clear(); }
+
+  // Lets only this friend hide; none for 0.
+  static void AllowOnly(int id) {
+    for (Row& cat : Db().DB_CatByIndex) cat.Set("hide_and_seek", cat.Int("id") == id ? "1" : "0");
+  }
+  void TapAndAwaitAnswer(std::string_view cat) {
+    player.Tap(cat);
+    player.Until([] { return !Ui().isShowLoading(); }, "the answer");
+  }
+
+  HideAndSeek& cooltimes = main.HideAndSeekData;
+};
+
+TEST_F(HideAndSeekTest, CatsHideAfterTheirRestAndAreFoundForHearts) {
+  Set("hide_prob_me", "100");
+  Set("hide_prob_friend", "100");
+  cooltimes = {Now().AddSeconds(5), Now().AddSeconds(10)};
+  player.Wait(3);
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kMine));
+  player.Wait(4);
+  EXPECT_TRUE(Home()->CheckHideAndSeek(kMine));
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kFriend));
+  player.Wait(5);
+  player.Reach("ButtonMyCat");
+  player.Expect("hideAndSeekModePanel");
+  Shot("home-hiding");
+
+  TapAndAwaitAnswer("ButtonMyCat");
+  player.Expect("UserHeartCount", "5005");
+  player.Expect("FlyingHeart");
+  player.Absent("hideAndSeekModePanel");
+  EXPECT_TRUE(Named("transformMyCat")->IsInside(*Named("HomeCatParent")));
+
+  TapAndAwaitAnswer("ButtonFriendCat");
+  player.Expect("UserHeartCount", "5013");
+  player.Wait(3);
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kMine));
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kFriend));
+}
+
+TEST_F(HideAndSeekTest, ALostDrawStartsANewRest) {
+  cooltimes = {};
+  player.Wait(1.5);
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kMine));
+  EXPECT_NEAR((cooltimes.MyCatCooltime - Now()).TotalSeconds(), 180, 2);
+  EXPECT_NEAR((cooltimes.FriendCatCooltime - Now()).TotalSeconds(), 120, 2);
+}
+
+TEST_F(HideAndSeekTest, EverySpotCanBeTappedAndTheCatsNeverShareOne) {
+  Home()->StartHideAndSeek(CatType::MyCat);
+  const Ref<Node> mine = Named("transformMyCat");
+  for (int draw = 0; draw < 100; ++draw) {
+    Home()->StartHideAndSeek(CatType::FriendCat);
+    ASSERT_GT(glm::distance(mine->Position(), Named("transformFriendCat")->Position()), 50);
+  }
+  for (const Ref<Node>& spot : Named("hideAndSeekSpots")->Children()) {
+    mine->SetPosition({0, 2000});
+    Named("transformFriendCat")->SetPosition(spot->Position());
+    EXPECT_NO_THROW(player.Reach("ButtonFriendCat")) << spot->Position().x;
+  }
+}
+
+TEST(DrawAmong, FallsBackOnAllEntriesWhenNoneQualifies) {
+  EXPECT_EQ(DrawAmong(std::vector{1, 2, 3}, [](int n) { return n == 2; }), 2);
+  EXPECT_EQ(DrawAmong(std::vector{7}, [](int) { return false; }), 7);
+}
+
+TEST_F(HideAndSeekTest, NoFriendHidesWhenNoneMay) {
+  AllowOnly(0);
+  Home()->StartHideAndSeek(CatType::FriendCat);
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kFriend));
+}
+
+TEST_F(HideAndSeekTest, AFriendWithAnUnseenEventWeighsMore) {
+  const auto weight = [](int id) {
+    const Rows cats = UI_HideAndSeekCat::Candidates();
+    return std::ranges::find(cats, id, [](const Row& cat) { return cat.Int("id"); })
+        ->Int("hide_prob");
+  };
+  main.SetCatData(kFriend, 2);
+  EXPECT_EQ(weight(kFriend), 50);
+  EXPECT_EQ(weight(kFriend + 1), 10);
+  main.EventInven.SetEnable(kFriendsEvent);
+  EXPECT_EQ(weight(kFriend), 10);
+}
+
+TEST_F(HideAndSeekTest, AnEventPlaysOnceInPlaceOfTheFind) {
+  AllowOnly(kFriend);
+  main.SetCatData(kFriend, 2);
+  main.SetCatData(kFriend + 1, 2);
+  Home()->StartHideAndSeek(CatType::FriendCat);
+  player.Tap("ButtonFriendCat");
+  player.Wait(0.25);
+  Shot("home-cat-talk");
+
+  Home()->OnClick_FindFriendCat();
+  EXPECT_TRUE(Home()->CheckCatEvent(std::to_string(kFriend + 1), {}));
+  EXPECT_EQ(std::ranges::count(sounds, "cat_01"), 1);
+  player.Wait(0.5);
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kFriend));
+  EXPECT_NEAR((cooltimes.FriendCatCooltime - Now()).TotalSeconds(), 120, 2);
+  EXPECT_EQ(main.User.Heart, 5000);
+  player.Absent("Fx_CatTalk");
+}
+
+TEST_F(HideAndSeekTest, ARefusedFindEndsTheHidingOnlyWhenTheBalancesArrive) {
+  player.Wait(1);
+  ScriptedServer server;
+  main.GameServerURL = server.Address();
+  HttpManager::Instance()->Initialize(3);
+  HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
+  Home()->StartHideAndSeek(CatType::MyCat);
+
+  UserCatHideAndSeekAcquireResponse refusal;
+  refusal.ResultNumber = 1;
+  server.Answer(refusal);
+  TapAndAwaitAnswer("ButtonMyCat");
+  EXPECT_TRUE(Home()->CheckHideAndSeek(kMine));
+
+  UserHaveMoneyResponse balances;
+  balances.Heart = 77;
+  server.Script({server.ReplyWith(refusal), server.ReplyWith(balances)});
+  bool granted = false;
+  Home()->FindCat({}, [&] { granted = true; });
+  player.Until("UserHeartCount", "77");
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kMine));
+  EXPECT_FALSE(granted);
+  EXPECT_FALSE(Ui().isShowLoading());
+}
+
+TEST_F(HideAndSeekTest, NoCatHidesBeforeTheFirstTutorialEnds) {
+  Set("hide_prob_me", "100");
+  cooltimes = {};
+  Tuto_Manager::Instance().isCompleteTutorialForNewGame = false;
+  ReloadScene();
+  player.Wait(3);
+  EXPECT_FALSE(Home()->CheckHideAndSeek(kMine));
+  Home()->FinishTutorial();
+  player.Wait(1.5);
+  EXPECT_TRUE(Home()->CheckHideAndSeek(kMine));
+}
+
+}  // namespace
+}  // namespace plumtail
