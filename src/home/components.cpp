@@ -1,11 +1,13 @@
 #include "home/components.h"
 
 #include "engine/layout/layouts.h"
+#include "home/carpenter/components.h"
 #include "home/hud/ui_main_button.h"
 #include "home/hud/ui_main_top.h"
 #include "home/hud/ui_map_zoom.h"
 #include "home/hud/ui_menu.h"
 #include "home/hud/ui_town_frame_list.h"
+#include "home/items/components.h"
 #include "home/map/birds.h"
 #include "home/map/day_and_night_manager.h"
 #include "home/map/event_manager.h"
@@ -30,6 +32,8 @@ void RegisterHomeComponents(Layouts& layouts) {
   layouts.Register<UI_TownFrameList>("UI_TownFrameList");
   layouts.Register<UI_TownFrameSlot>("UI_TownFrameSlot");
   RegisterRoomComponents(layouts);
+  RegisterItemComponents(layouts);
+  RegisterCarpenterComponents(layouts);
   // By folder.
 }
 

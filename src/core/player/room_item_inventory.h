@@ -44,6 +44,7 @@ class RoomItemInventory {
   static const Counts& OnInventoryItem() { return unplaced_[RoomItemType::ITEM]; }
   static const Counts& OnInventoryWall() { return unplaced_[RoomItemType::WALL]; }
   static const Counts& OnInventoryFloor() { return unplaced_[RoomItemType::FLOOR]; }
+  static const Counts& OnInventory(RoomItemType type) { return unplaced_[type]; }
   static int32_t GetInventoryItemCount(RoomItemType type, int32_t id);
   // Placed or not.
   static int32_t GetOwnedCount(RoomItemType type, int32_t id) {
@@ -61,6 +62,10 @@ class RoomItemInventory {
   static void SetScoreTicket();
   // By a ticket's "score_type".
   static int32_t GetMapScoreForTicket(std::string_view type);
+  // All of them, in the order of the table's columns.
+  static const OrderedMap<std::string, int32_t>& OnMapScoreByTicket() {
+    return onMapScoreByTicket_;
+  }
 
  private:
   static void Cover(int32_t& surface, RoomItemType type, int32_t id);
@@ -69,7 +74,7 @@ class RoomItemInventory {
   static inline std::map<RoomItemType, Counts> placed_;
   static inline std::map<RoomItemType, Counts> unplaced_;
   static inline int32_t onMapScore_ = 0;
-  static inline std::map<std::string, int32_t, std::less<>> onMapScoreByTicket_;
+  static inline OrderedMap<std::string, int32_t> onMapScoreByTicket_;
 };
 
 }  // namespace plumtail

@@ -1,8 +1,16 @@
 #include "home/room/skeleton_touch.h"
 
+#include "engine/scene/input.h"
+#include "engine/scene/stage.h"
 #include "home/room/item.h"
+#include "home/room/room_window.h"
 
 namespace plumtail {
+namespace {
+
+constexpr float kDragDistance = 5;
+
+}  // namespace
 
 void SkeletonTouchReceiver::MouseDrag(Vec2 pressed_at) {
   if (std::exchange(dragging_, true)) return;
@@ -14,6 +22,30 @@ void SkeletonTouchReceiver::MouseUp() {
   Item& item = *Owner().GetAbove<Item>();
   if (std::exchange(mouseDown_, false)) item.OnClick();
   if (std::exchange(dragging_, false)) item.OnEndDrag();
+}
+
+void SkeletonTouchController::OnFrame() {
+  const Input& input = Input::Get();
+  if (input.WasPressed()) return Press(input.Pointer());
+  if (input.WasReleased()) return Release();
+  if (spineReceiver_ && glm::distance(input.Pointer(), mouseDownPos_) > kDragDistance) {
+    spineReceiver_->MouseDrag(mouseDownPos_);
+  }
+}
+
+void SkeletonTouchController::Press(Vec2 point) {
+  // Only the uppermost node counts, so the cover and other windows shield the furniture.
+  const Ref<Node> hit = Stage::Get().HitTest(point);
+  spineReceiver_ = hit ? hit->Get<SkeletonTouchReceiver>() : nullptr;
+  if (!spineReceiver_) return;
+  mouseDownPos_ = point;
+  spineReceiver_->MouseDown();
+  Owner().Require<RoomWindow>()->EnableScroll(false);
+}
+
+void SkeletonTouchController::Release() {
+  Owner().Require<RoomWindow>()->EnableScroll(true);
+  if (const auto receiver = std::exchange(spineReceiver_, nullptr)) receiver->MouseUp();
 }
 
 }  // namespace plumtail

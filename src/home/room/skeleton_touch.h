@@ -16,4 +16,16 @@ class SkeletonTouchReceiver final : public Component {
   bool dragging_ = false;
 };
 
+// Passes the pointer to the animated piece that it pressed, and holds the room still meanwhile. It
+// sits on the room's window.
+class SkeletonTouchController final : public Component {
+ private:
+  void OnFrame() override;
+  void Press(Vec2 point);
+  void Release();
+
+  Ref<SkeletonTouchReceiver> spineReceiver_;
+  Vec2 mouseDownPos_{};
+};
+
 }  // namespace plumtail

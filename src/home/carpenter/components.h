@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterCarpenterComponents(Layouts& layouts);
+
+}  // namespace plumtail

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plumtail {
+
+class Layouts;
+
+void RegisterItemComponents(Layouts& layouts);
+
+}  // namespace plumtail
