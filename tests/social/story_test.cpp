@@ -71,7 +71,7 @@ TEST_F(StoryTest, OnlyTheFirstViewGivesTheRewardEvenWhenSkipped) {
   player.Expect("replayBackground");
   player.TapWhile("NovelScene", "NextButton");
   ExpectOver(2);
-  player.Until("AdBanner");
+  player.Until([] { return bool(FindInScene("AdBanner")); }, "the banner");
   EXPECT_EQ(main.User.Cash, stars + 5);
 }
 

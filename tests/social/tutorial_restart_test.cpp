@@ -5,6 +5,7 @@
 
 #include "base/http.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "core/main_system.h"
 #include "core/player/tuto_manager.h"
 #include "drive/player.h"
@@ -25,6 +26,16 @@ enum class Death {
   AfterTheAnswer,
 };
 
+// Chance decides which of them the last trip has used up.
+std::map<int32_t, int32_t> ItemsReceived() {
+  std::map<int32_t, int32_t> items = MainSystem::Instance().ItemInven;
+  for (const std::string& used : MainSystem::Instance().TravelingData.RemovePictureItems) {
+    for (const std::string& id : Split(used, ',')) ++items[std::stoi(id)];
+  }
+  std::erase_if(items, [](const auto& item) { return item.first == 0 || item.second == 0; });
+  return items;
+}
+
 // One process of the game, in which a newcomer does whatever the screen asks.
 class Newcomer {
  public:
@@ -32,20 +43,16 @@ class Newcomer {
       : folder_(folder),
         player_({.data_folder = folder, .language = "English", .seed = launch + 1}, now) {}
 
-  // Leaves the time in the file "died", or else what the player owns in the file "finished".
-  void Play(Death death) {
+  // Leaves the time of the next launch in the file "died", or what the player owns in "finished".
+  void Play(Death death, TimeSpan away) {
+    if (death != Death::Never) player_.after_frame = [=, this] { DieAfterAChange(death, away); };
     GoHome();
-    if (death != Death::Never) DieAtTheNextChange(death);
     player_.Until([this] { return TapOrBeDone(); }, "the tutorials' end", 300);
     RequireNoTrouble();
     const MainSystem& main = MainSystem::Instance();
-    Json items = Json::object();
-    for (const auto& [id, count] : main.ItemInven) {
-      if (count != 0) items[std::to_string(id)] = count;
-    }
     const Json owned{{"hearts", main.User.Heart},
                      {"stars", main.User.Cash},
-                     {"items", items},
+                     {"items", ItemsReceived()},
                      {"pictures", main.User.PictureTotalCount},
                      {"posts", main.ContentListData}};
     WriteFile(folder_ / "finished", owned.dump());
@@ -66,6 +73,7 @@ class Newcomer {
   }
 
   bool TapOrBeDone() {
+    if (Stage::Get().SceneName() != "Game") throw PlayError("A refusal has restarted the game");
     if (Tuto_Manager::Instance().AreTripTutorialsComplete()) return true;
     // The last two can be reached only between the tutorials.
     for (const char* name : {"ButtonOk", "ButtonComplete", "Pages", "buttonNextDialogue",
@@ -81,29 +89,28 @@ class Newcomer {
 
   // The server keeps an account's last request whenever that changed something.
   std::string LastChange() {
-    const auto replay = database_->FindReplay(MainSystem::Instance().Info.UserKey);
+    const auto replay = database_.FindReplay(MainSystem::Instance().Info.UserKey);
     return replay ? replay->fingerprint : "";
   }
 
-  void DieAtTheNextChange(Death death) {
-    database_.emplace(folder_ / "server.db");
-    player_.after_frame = [this, death, before = LastChange(), changed = false]() mutable {
-      HttpTransfer::WaitForAll(player_.patience);
-      const bool was_changed = std::exchange(changed, changed || IsNew(LastChange(), before));
-      if (!(death == Death::BeforeTheAnswer ? changed : was_changed)) return;
-      RequireNoTrouble();
-      WriteFile(folder_ / "died", std::to_string(player_.UtcNow().Ticks()));
-      DieSuddenly();
-    };
+  void DieAfterAChange(Death death, TimeSpan away) {
+    HttpTransfer::WaitForAll(player_.patience);
+    const std::string change = LastChange();
+    // What logging in changes does not count.
+    if (Stage::Get().SceneName() != "Game") last_change_ = change;
+    const bool is_answered = has_changed_;
+    has_changed_ |= !change.empty() && change != last_change_;
+    if (!(death == Death::BeforeTheAnswer ? has_changed_ : is_answered)) return;
+    RequireNoTrouble();
+    // With the cat at home, a long absence would bring pictures of its own.
+    const bool is_cat_out = !MainSystem::Instance().TravelingData.isEnd;
+    const DateTime back = player_.UtcNow() + (is_cat_out ? away : TimeSpan());
+    WriteFile(folder_ / "died", std::to_string(back.Ticks()));
+    DieSuddenly();
   }
 
-  static bool IsNew(const std::string& change, const std::string& before) {
-    return !change.empty() && change != before;
-  }
-
-  // A refused request restarts the game, which would hide the fault.
   void RequireNoTrouble() const {
-    if (has_trouble_ || Stage::Get().SceneName() != "Game") throw PlayError("See the log");
+    if (has_trouble_) throw PlayError("An error was logged, or a target or a dialogue is missing");
   }
 
   Path folder_;
@@ -112,7 +119,9 @@ class Newcomer {
     if (level == LogLevel::Error || line.starts_with("The tutorial lacks")) has_trouble_ = true;
   }};
   Player player_;
-  std::optional<server::Database> database_;
+  server::Database database_{folder_ / "server.db"};
+  std::string last_change_;
+  bool has_changed_ = false;
 };
 
 struct Outcome {
@@ -126,12 +135,12 @@ Outcome PlayBothTutorials(Death death, TimeSpan away) {
   DateTime now = Player::FirstMoment();
   for (int launch = 0; launch < kMostLaunches; ++launch) {
     const int status = RunInNewProcess([&] {
-      Newcomer(folder.Location(), launch, now).Play(death);
+      Newcomer(folder.Location(), launch, now).Play(death, away);
       return 0;
     });
     if (status != 0) throw std::runtime_error("Launch " + std::to_string(launch) + " failed");
     if (const auto owned = ReadFile(folder / "finished")) return {Json::parse(*owned), launch};
-    now = DateTime(std::stoll(ReadFile(folder / "died").value())) + away;
+    now = DateTime(std::stoll(ReadFile(folder / "died").value()));
   }
   throw std::runtime_error("The tutorials never end");
 }
