@@ -2,6 +2,7 @@
 
 #include "engine/layout/layouts.h"
 #include "home/items/count_dialogs.h"
+#include "home/items/purse.h"
 #include "home/items/room_store_info.h"
 #include "home/items/room_store_slots.h"
 #include "home/items/ui_item_info.h"
@@ -16,6 +17,7 @@ namespace plumtail {
 void RegisterItemComponents(Layouts& layouts) {
   layouts.Register<UI_Item_Sell>("UI_Item_Sell");
   layouts.Register<UI_RoomItem_Trade>("UI_RoomItem_Trade");
+  layouts.Register<Purse>("Purse");
   layouts.Register<RoomStoreInfo>("RoomStoreInfo");
   layouts.Register<RoomStoreSlot>("RoomStoreSlot");
   layouts.Register<RoomStoreSetSlot>("RoomStoreSetSlot");

@@ -6,18 +6,15 @@
 #include "core/sound/sound_system.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "home/room/image_loader.h"
+#include "home/items/item_display.h"
 #include "home/room/room_editor_manager.h"
 #include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
-
-constexpr TextId kOwned{"156"};
 
 std::string_view NameOf(RoomItemType type) {
   return type == RoomItemType::ITEM ? "ITEM" : type == RoomItemType::WALL ? "WALL" : "FLOOR";
@@ -44,20 +41,15 @@ void RoomInvenSlot::Init(RoomItemType type, int id, Callback<RoomItemInfo> onOnC
 }
 
 void RoomInvenSlot::SetInfo() {
-  const bool is_furniture = Info.ItemType == RoomItemType::ITEM;
   Owner().name = Format("Stored_{0}", Info.Id);
-  Find("IconRare")->SetActive(Info.IsRare);
-  ImageLoader::GetIcon(*Find<Image>("Sprite"), Info.IconName);
-  Find<Label>("Name")->SetText(Info.ItemName);
-  Find<Label>("Size")->SetText(is_furniture ? Format("{0}x{1}", Info.Size.X, Info.Size.Y) : "");
-  Find("SizeTag")->SetActive(is_furniture);
+  ShowPieceSummary(Owner(), Info);
   Find("ButtonInstall")->SetActive(Info.isInstall);
 }
 
 void RoomInvenSlot::Refresh() {
-  const int count = RoomItemInventory::GetInventoryItemCount(Info.ItemType, Info.Id);
+  const int count = UnplacedCount(Info);
   SetActive(count > 0);
-  Find<Label>("Count")->SetText(Text(kOwned, count));
+  Find<Label>("Count")->SetText(OwnedText(count));
 }
 
 void RoomInvenSlot::OnClick_Sell() {
