@@ -144,7 +144,9 @@ void Player::TapWhile(std::string_view name, std::string_view target) {
   Until(name);
   for (int tries = 0; Sees(name); ++tries) {
     if (tries == kMostTries) return Absent(name);
-    if (const auto point = PointOn(target)) Tap(*point);
+    for (const std::string& each : Split(target, '|')) {
+      if (const auto point = PointOn(each)) Tap(*point);
+    }
     Wait(0.1);
   }
 }

@@ -55,7 +55,7 @@ class Player {
 
   void Tap(std::string_view name);
   void Tap(Vec2 point);
-  // Taps `target` whenever it can be tapped, until the node `name` is gone.
+  // Taps `target` whenever it can be tapped, until the node `name` is gone. "A|B" is both.
   void TapWhile(std::string_view name, std::string_view target);
   void Drag(Vec2 from, Vec2 to);
   void Wheel(Vec2 point, float notches);

@@ -6,6 +6,8 @@
 
 namespace plumtail {
 
+class Row;
+
 // The home screen's offer of one more picture, of a friend met on the running trip. It is rolled
 // when the trip starts, announced a little later, and sold for stars until the trip ends.
 class UI_ExtentionPicture final : public Component {
@@ -25,7 +27,10 @@ class UI_ExtentionPicture final : public Component {
   void OnCreate() override;
   void OnStart() override;
 
+  // Null without an offer.
+  const Row* Offer() const;
   void DrawOffer();
+  void SetAnnouncementPending(bool pending);
   void ShowButton();
   void OpenOffer();
   void OnOfferAnswer(bool accepted);

@@ -30,10 +30,15 @@ Vec2 Pan(Vec2 size) {
   return {DrawWhole(-slack.x, slack.x), DrawWhole(-slack.y, slack.y)};
 }
 
+float MiddleDistance(const Row& row, std::string_view column) {
+  const IntRange range = row.Range(column);
+  return static_cast<float>(RoundToInt((range.low + range.high) / 2.0));
+}
+
 // The row measures from the picture's right and bottom edges to the layer's.
-Vec2 Place(Vec2 size, const Row& row) {
-  return {PicSizeHarf - size.x / 2 - DrawDistance(row, "x"),
-          size.y / 2 - PicSizeHarf + DrawDistance(row, "y")};
+Vec2 Place(Vec2 size, const Row& row, decltype(DrawDistance) distance = DrawDistance) {
+  return {PicSizeHarf - size.x / 2 - distance(row, "x"),
+          size.y / 2 - PicSizeHarf + distance(row, "y")};
 }
 
 PictureLayer AtOwnSize(const std::string& name) {
@@ -41,10 +46,15 @@ PictureLayer AtOwnSize(const std::string& name) {
   return {.name = name, .sprite = sprite, .size = sprite ? sprite->Size() : Vec2(0)};
 }
 
-PictureLayer ScaledAndMirrored(const Row& row) {
+PictureLayer Scaled(const Row& row) {
   PictureLayer layer = AtOwnSize(row["sprite_name"]);
   const float width = TryParseFloat(Replace(row["scale_width"], " ", "")).value_or(0);
   if (width > 0 && layer.size.x > 0) layer.size = {width, layer.size.y * width / layer.size.x};
+  return layer;
+}
+
+PictureLayer ScaledAndMirrored(const Row& row) {
+  PictureLayer layer = Scaled(row);
   layer.flip = row["flip"] == "flip" || (row["flip"] == "random" && RandomInt(0, 2) == 0);
   return layer;
 }
@@ -65,15 +75,32 @@ std::optional<PictureLayer> DrawLayer(const Row& layout) {
   return is_cat ? ShowCatLayer(row) : ShowPicLayer(row);
 }
 
-}  // namespace
+std::optional<PictureLayer> FixedLayer(const Row& layout) {
+  const std::vector<std::string> keys = layout.List("key_layer");
+  if (keys.empty() || layout["per_layer"] != "100") return std::nullopt;
+  if (layout["type_layer"] == "sprite") return AtOwnSize(keys.front());
+  if (layout["type_layer"] != "pic") return std::nullopt;
 
-PictureLayers GeneratePicture(std::string_view pictureID) {
+  const Rows candidates = Tables().FindData("pic_bg", "layer_key", keys.front());
+  if (candidates.empty()) return std::nullopt;
+  PictureLayer layer = Scaled(candidates.front());
+  layer.position = Place(layer.size, candidates.front(), MiddleDistance);
+  return layer;
+}
+
+PictureLayers Compose(std::string_view picture_id, decltype(DrawLayer) layer_of) {
   PictureLayers layers;
-  for (const Row& layout : Tables().FindData("pic_layout", "pic_id", pictureID)) {
-    if (auto layer = DrawLayer(layout)) layers.push_back(std::move(*layer));
+  for (const Row& layout : Tables().FindData("pic_layout", "pic_id", picture_id)) {
+    if (auto layer = layer_of(layout)) layers.push_back(std::move(*layer));
   }
   return layers;
 }
+
+}  // namespace
+
+PictureLayers GeneratePicture(std::string_view pictureID) { return Compose(pictureID, DrawLayer); }
+
+PictureLayers Thumbnail(std::string_view pictureID) { return Compose(pictureID, FixedLayer); }
 
 PictureLayer ShowPicLayer(const std::string& spriteName) {
   PictureLayer layer = AtOwnSize(spriteName);

@@ -16,6 +16,10 @@ namespace plumtail {
 // By the picture's "pic_layout" rows. A layer whose key has nothing to draw from is left out.
 PictureLayers GeneratePicture(std::string_view pictureID);
 
+// The layers that every take of the picture has, without its cats and visitors. Where a take would
+// leave something to chance, this has the first choice or the middle of the range.
+PictureLayers Thumbnail(std::string_view pictureID);
+
 // The sprite at its own size. One that is larger than the picture shows a random part of itself.
 PictureLayer ShowPicLayer(const std::string& spriteName);
 // A prop, a visitor or a backdrop, by its "pic_bg" row.

@@ -11,6 +11,8 @@ namespace plumtail {
 
 // What the friends write under its post.
 SNS_Reply RepliesTo(const Row& picture);
+// The same from another table than the picture's own.
+SNS_Reply RepliesTo(const Row& picture, std::string_view table);
 
 // What the cat finds while it takes a trip picture.
 struct TripFinds {

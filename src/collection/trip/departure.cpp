@@ -1,5 +1,6 @@
 #include "collection/trip/departure.h"
 
+#include "collection/book/ui_extention_picture.h"
 #include "collection/trip/game_manager.h"
 #include "collection/trip/trip_rules.h"
 #include "core/data/lookups.h"
@@ -26,6 +27,7 @@ void SetOff(int comfort_bonus) {
     Instantiate<UI_TripComfort>("sortenTimeByComportPanel")->ShowComfort(comfort_bonus);
   }
   UI_Main_Top::Refresh();
+  if (const auto offer = FindInScene<UI_ExtentionPicture>()) offer->CheckExtentionPicture();
 
   const Ref<Game_Manager> theGameManager = FindInScene<Game_Manager>();
   if (!theGameManager || Tuto_Manager::Instance().IsLeadingTrips()) return;

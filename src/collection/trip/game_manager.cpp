@@ -2,14 +2,15 @@
 
 #include "app/rate_my_app_manager.h"
 #include "base/text.h"
+#include "collection/book/ui_extention_picture.h"
 #include "core/data/lookups.h"
-#include "core/extensions/string_extensions.h"
 #include "core/main_system.h"
 #include "core/player/generate_picture_list.h"
 #include "core/player/tuto_manager.h"
 #include "core/save/plain_store.h"
 #include "core/time_sys.h"
 #include "engine/scene/stage.h"
+#include "home/carpenter/carpenter_manager.h"
 #include "home/hud/ui_main_button.h"
 #include "home/hud/ui_main_top.h"
 #include "home/map/birds.h"
@@ -22,6 +23,7 @@ namespace plumtail {
 namespace {
 
 constexpr SettingId kHomePicturePool{"take_home_pic_key"};
+constexpr SettingId kSecondsBeforeOffer{"extention_showtime"};
 constexpr SettingId kMinutesAfterReturn{"take_home_pic_after_return"};
 
 constexpr double kTripTickSeconds = 0.5;
@@ -31,15 +33,6 @@ ResultTravelingData& Trip() { return MainSystem::Instance().TravelingData; }
 
 // That tutorial hands out its trip's pictures, and ends the trip, itself.
 bool IsFilmTutorialRunning() { return Tuto_Manager::Instance().isTutorialForFilmeIng; }
-
-// The clock counts whole seconds, so two pictures in a row may be taken at the same time.
-std::string NewPostId() {
-  DateTime time = Now();
-  while (MainSystem::Instance().ContentListDataInfo.contains(ToDateTime2String(time))) {
-    time = time.AddMilliseconds(1);
-  }
-  return ToDateTime2String(time);
-}
 
 void HandOut(PictureData picture, Callback<> done) {
   picture.ContentID = NewPostId();
@@ -68,6 +61,14 @@ bool OpenDuePicture() {
     return true;
   }
   return false;
+}
+
+void AnnounceDueOffer() {
+  const auto offer = FindInScene<UI_ExtentionPicture>();
+  if (offer && offer->isFxExtentionPicture &&
+      (Now() - Trip().TripStartTime).TotalSeconds() > SettingInt(kSecondsBeforeOffer)) {
+    offer->ShowExtentionPictureFX();
+  }
 }
 
 void TickHome() {
@@ -140,6 +141,7 @@ void Game_Manager::TickTrip() {
   // A tutorial may have ended the trip with a picture untaken.
   if (!Trip().isEnd && OpenDuePicture()) return;
   isStopTraveling_ = Trip().isEnd || Trip().TakePictureCount >= Trip().PictureCount;
+  if (!isStopTraveling_) AnnounceDueOffer();
 }
 
 void Game_Manager::ReturnItemInPackage() {
@@ -154,9 +156,11 @@ void Game_Manager::ReturnItemInPackage() {
 }
 
 void Game_Manager::OnCompleteTrip() {
+  if (const auto offer = FindInScene<UI_ExtentionPicture>()) offer->DestroyExtentionPicture();
   RateMyAppManager::Instance().CheckRateApp();
   FinishTravelingCoroutine();
   if (const auto buttons = FindInScene<UI_Main_Button>()) buttons->CheckTutorialFinish();
+  if (const auto carpenter = FindInScene<Carpenter_Manager>()) carpenter->FinishTutorial();
 }
 
 Routine Game_Manager::HomeWait() {

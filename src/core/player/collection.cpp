@@ -14,18 +14,6 @@ namespace {
 
 using Enums::CollectionType;
 
-// The "pic_cat" rows of each key of each of the picture's cat layers.
-std::vector<Rows> CatLayers(std::string_view picture_id) {
-  std::vector<Rows> layers;
-  for (const Row& layer : Tables().FindData("pic_layout", "pic_id", picture_id)) {
-    if (layer["type_layer"] != "cat") continue;
-    for (const std::string& key : layer.List("key_layer")) {
-      layers.push_back(Tables().FindData("pic_cat", "layer_key", key));
-    }
-  }
-  return layers;
-}
-
 bool AreAllSeen(std::string_view picture_id, const Rows& variants) {
   return std::ranges::all_of(variants, [&](const Row& variant) {
     return MainSystem::Instance().CheckCollectionPicture(
@@ -44,6 +32,17 @@ int32_t CountIf(const auto& list, auto test) {
 }  // namespace
 
 std::string PictureSaveId(std::string_view picture_id) { return Replace(picture_id, "_", ""); }
+
+std::vector<Rows> CatLayers(std::string_view picture_id) {
+  std::vector<Rows> layers;
+  for (const Row& layer : Tables().FindData("pic_layout", "pic_id", picture_id)) {
+    if (layer["type_layer"] != "cat") continue;
+    for (const std::string& key : layer.List("key_layer")) {
+      layers.push_back(Tables().FindData("pic_cat", "layer_key", key));
+    }
+  }
+  return layers;
+}
 
 int32_t CatCollectionId(const Row& pic_cat) {
   return ToInt(Format("{0}{1}", pic_cat.Int("cat_id") + 100, pic_cat.Int("cid") + 100));

@@ -28,6 +28,14 @@ SNSContentInfo FromServer(const UserPost& post) {
 
 }  // namespace
 
+std::string NewPostId() {
+  DateTime time = Now();
+  while (MainSystem::Instance().ContentListDataInfo.contains(ToDateTime2String(time))) {
+    time = time.AddMilliseconds(1);
+  }
+  return ToDateTime2String(time);
+}
+
 void MainSystem::SetPostList(const std::vector<UserPost>& posts) {
   decltype(ContentListDataInfo) by_id;
   for (const UserPost& post : posts) {

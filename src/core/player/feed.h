@@ -33,6 +33,10 @@ struct SNSContentInfo {
   SNS_Reply ReplyList;
 };
 
+// The id for a post made now: the first millisecond that no post has. The game's clock counts whole
+// seconds, so two posts in a row may be made at the same time.
+std::string NewPostId();
+
 // The ids of the posts marked for automatic deletion, in the order of marking. Saved.
 struct AutoDelete {
   std::vector<std::string> ContentList;

@@ -1,6 +1,7 @@
 #include "home/carpenter/ui_carpenter.h"
 
 #include "base/numbers.h"
+#include "collection/trip/video_offer.h"
 #include "core/data/tables.h"
 #include "core/data/weighted_draw.h"
 #include "core/files/public_system.h"
@@ -18,7 +19,6 @@
 #include "home/items/item_display.h"
 #include "home/room/image_loader.h"
 #include "net/calls/ajax_combine_items.h"
-#include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -30,14 +30,6 @@ constexpr SettingId kFigureSkin{"carpenter_skin"};
 constexpr SettingId kShowsChances{"carpenter_random_info"};
 
 constexpr TextId kRandomQuestion{"246"};
-constexpr TextId kVideoReady{"23"};
-constexpr TextId kVideoNotReady{"24"};
-
-std::string VideoPriceText() {
-  if (GameAdManager::Instance().getRewardOK()) return Text(kVideoReady);
-  GameAdManager::Instance().RequestAds();
-  return Text(kVideoNotReady);
-}
 
 }  // namespace
 
@@ -153,7 +145,7 @@ void UI_Carpenter::OnRandomCreated(const RoomItemInfo& piece) {
 void UI_Carpenter::UpdateItemSlot(const Node& slot, SpritePtr itemIcon, SpritePtr priceIcon,
                                   const std::string& priceValue, bool buy,
                                   std::optional<int> haveItemID) {
-  slot.Find<Label>("TextPrice")->SetText(priceValue == "ads" ? VideoPriceText() : priceValue);
+  slot.Find<Label>("TextPrice")->SetText(priceValue == "ads" ? VideoButtonText() : priceValue);
   slot.Find<Image>("ImagePriceIcon")->SetSprite(std::move(priceIcon));
   slot.Find<Image>("ImageItem")->SetSprite(std::move(itemIcon));
   slot.Find("ImageBuy")->SetActive(buy);

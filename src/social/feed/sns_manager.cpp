@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "collection/trip/game_manager.h"
 #include "core/extensions/node_extensions.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
@@ -101,6 +102,7 @@ void SNS_Manager::OnClick_Close() {
 void SNS_Manager::DisablePanel() {
   DestroyTiles();
   mainPanel_->SetActive(false);
+  if (const auto home = FindInScene<Game_Manager>()) home->ResetGameScene();
   Ui().isSNSScreen = false;
   GameAdManager::Instance().RemoveBanner();
   sortTypeListPanel_->SetActive(false);
