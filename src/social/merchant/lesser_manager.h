@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "engine/scene/component.h"
 
 namespace plumtail {
@@ -16,18 +17,21 @@ class Lesser_Manager final : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
 
   void InitLesserShopData();
-  void ResetLesserShopData(bool first);
+  // Schedules a visit and draws its offers. False, changing nothing, when the tables allow none.
+  bool ResetLesserShopData(bool first);
+  // Shows or hides him as the clock says, and waits for the next change.
   void CheckLesserMode();
+  void ShowLesserShopButton();
   void ShowLesserShop(bool show);
-  Routine FollowClock();
+  Routine AwaitChange(DateTime due);
+
   void OnCompleteLesserShop();
   void OnClosedLesserShop();
 
-  Ref<Node> lesserOnMap_;
-  Ref<Node> lesserAlert_;
-  Ref<Node> lesserLight_;
+  bool has_started_ = false;
   bool isShopOpen_ = false;
 };
 
