@@ -120,10 +120,9 @@ void TutorialOverlay::ShowFocus(Ref<Node> target, Callback<> tapped) {
   BackgrounPanel_->SetActive(true);
   focusIcon_->SetActive(true);
   focusIcon_->scale = Vec2(0);
-  ScaleTo(*focusIcon_, Vec2(1),
-          {.seconds = kFocusSeconds, .ease = Ease::OutBack, .done = [this] {
-             OnCompleteShowFocus();
-           }});
+  ScaleTo(*focusIcon_, Vec2(1), {.seconds = kFocusSeconds, .ease = Ease::OutBack, .done = [this] {
+                                   OnCompleteShowFocus();
+                                 }});
 }
 
 void TutorialOverlay::OnClick_Focus() {

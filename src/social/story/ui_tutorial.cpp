@@ -93,10 +93,14 @@ void UI_Tutorial::RunStep() {
   LogInfo("Tutorial {}, step {}", static_cast<int>(running_), Step());
   tutorialPanel_->Clear();
   switch (running_) {
-    case Course::NewGame: return ShowTutorialNextStep();
-    case Course::Film: return ShowTutorialFilmNextStep();
-    case Course::ReCreateWindow: return ReCreateWindowTicketAndPackage();
-    case Course::MyRoom: return ShowTutorialMyRoomNextStep();
+    case Course::NewGame:
+      return ShowTutorialNextStep();
+    case Course::Film:
+      return ShowTutorialFilmNextStep();
+    case Course::ReCreateWindow:
+      return ReCreateWindowTicketAndPackage();
+    case Course::MyRoom:
+      return ShowTutorialMyRoomNextStep();
   }
 }
 
