@@ -74,7 +74,8 @@ TEST_F(AlbumTest, TheDetailShowsTheSeenVariantsOfACollectedGroupOnly) {
   player.Absent("MasterIcon");
   player.Absent("PartnerLogo");
   EXPECT_EQ(Named(seen + "/ItemIcon")->Size(), Vec2(190));
-  EXPECT_FALSE(Named("CollectionPictureDetail")->Find<LayeredPicture>("ImageLayers")->Layers.empty());
+  EXPECT_FALSE(
+      Named("CollectionPictureDetail")->Find<LayeredPicture>("ImageLayers")->Layers.empty());
   player.Tap("ButtonClose");
 
   main.PictureCollection.clear();
