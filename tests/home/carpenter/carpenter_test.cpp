@@ -157,6 +157,11 @@ TEST_F(RecipeTest, AMaterialLeadsToItsOwnRecipeWhichIsThenMade) {
   EXPECT_EQ(Stored(kSofa), 1);
   EXPECT_EQ(main.User.Heart, 4990);
   player.Expect("Recipe3/recipeSlot0/recipeCheck");
+
+  player.Tap("textPanel/ButtonInstall");
+  player.Until("RoomEditor/Controller");
+  player.Absent("RoomRecipe");
+  EXPECT_FALSE(Ui().isLockBackKey);
 }
 
 }  // namespace
