@@ -56,7 +56,7 @@ TEST_F(MerchantTest, VisitsBeginAfterTheTutorialAndFollowTheClock) {
 TEST_F(MerchantTest, HeWaitsForTheShopToClose) {
   StartVisit();
   OpenShop();
-  player.Expect("textStayTimer", "0:02:5");
+  player.Until("textStayTimer", "0:02:57");
   player.Absent("lesserAlert");
   EXPECT_TRUE(IsThereAfter(200));
   player.Expect("textStayTimer", "@18");
