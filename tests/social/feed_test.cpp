@@ -287,6 +287,12 @@ TEST_F(Feed, ANicknameIsCheckedBeforeItIsSent) {
   player.Expect("myName", "Whiskerton");
 }
 
+TEST_F(Feed, TheProfileShowsTheTownFrameJustChosen) {
+  main.SetCollectionReward("3");
+  Tap({"Button_MyInfo", "ButtonTownFrame", "FrameSlot2", "TownFrameListPanel/ButtonClose"});
+  player.Expect("townFrameName", "Spring picnic");
+}
+
 TEST_F(Feed, UnseenStoriesAreLockedOrLeftOut) {
   const Rows& stories = Db().DB_EventListByCatID["1"];
   Edit(stories.at(0), "list_type", "hide");
