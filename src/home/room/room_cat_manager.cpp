@@ -13,7 +13,6 @@
 namespace plumtail {
 namespace {
 
-constexpr int kPlayersCat = 1;
 constexpr double kSecondsAfterStory = 1;
 
 constexpr char KEY_SHOW_SEC[] = "RoomCatShowSec";
@@ -48,7 +47,7 @@ bool InviteVisitors() {
 void RoomCat_Manager::Init() {
   const bool has_visitors = InviteVisitors();
   if (MainSystem::Instance().TravelingData.isEnd && RoomCatInventory::PointAvailable()) {
-    myCat_ = CreateCat(kPlayersCat);
+    myCat_ = CreateCat(Home_Manager::kMyCatID);
   }
   if (has_visitors) CreateVisitors();
   MyCatReadyHeart();
@@ -114,7 +113,7 @@ void RoomCat_Manager::OnClickHeart(RoomCat& cat) {
     After(kSecondsAfterStory, [this] { MyCatReadyHeart(); });
     return;
   }
-  const bool is_mine = cat.Id == kPlayersCat;
+  const bool is_mine = cat.Id == Home_Manager::kMyCatID;
   const auto found = Guard([this, is_mine, tapped = Ref<RoomCat>(cat)] {
     if (tapped) tapped->ActiveButton(false);
     is_mine ? MyCatReadyHeart() : FriendCatsReadyHeart();

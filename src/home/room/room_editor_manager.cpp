@@ -288,7 +288,10 @@ void RoomEditor_Manager::FromInventoryCancel(Item& item) {
 // --- Walls and floor
 
 void RoomEditor_Manager::InstallWall(int id, int index) {
-  if (WallParent::PaperOf(index) == id) return Room().Walls->ActiveInstallButton(false);
+  if (WallParent::PaperOf(index) == id) {
+    Room().Walls->ActiveInstallButton(false);
+    return ActiveStoreButtons(editMode_);
+  }
   const auto hang = [this, id, index] {
     Room().Walls->SetWall(id, index);
     Room().Walls->ActiveInstallButton(false);
