@@ -206,6 +206,21 @@ TEST_F(Feed, ARepostOfAnUnknownKindOpensAndShares) {
   player.Until("ShareSheet");
 }
 
+TEST_F(Feed, APostAndTheProfileLeadToTheAlbums) {
+  FindPost(kPost3)->PictureID = Db().DB_ExtentPictureList.at(0);
+  const auto visit = [this](const std::string& button, const std::string& window) {
+    Tap({button, window + "/ButtonClose"});
+  };
+  Tap({"Button_SNS", kPost4});
+  visit("ButtonFullScreen", "FullScreenPicture");
+  visit("buttonCollection", "CollectionPictureDetail");
+  Tap({"ButtonClose", kPost3});
+  visit("buttonCollection", "CollectionPictureExtentionDetail");
+  Tap({"ButtonClose", "ButtonMyInfo"});
+  visit("ButtonCollection", "CollectionPicture");
+  visit("ButtonCollectionSpecial", "CollectionPictureExtention");
+}
+
 TEST_F(Feed, SharingWritesAJpegAndLocksTheBackKeyMeanwhile) {
   Tap({"Button_SNS", kPost4, "ButtonShare"});
   EXPECT_TRUE(Ui().isLockBackKey);
@@ -285,6 +300,12 @@ TEST_F(Feed, ANicknameIsCheckedBeforeItIsSent) {
   EXPECT_EQ(main.User.NickName, "Plum");
   rename("Whiskerton");
   player.Expect("myName", "Whiskerton");
+}
+
+TEST_F(Feed, TheProfileShowsTheTownFrameJustChosen) {
+  main.SetCollectionReward("3");
+  Tap({"Button_MyInfo", "ButtonTownFrame", "FrameSlot2", "TownFrameListPanel/ButtonClose"});
+  player.Expect("townFrameName", "Spring picnic");
 }
 
 TEST_F(Feed, UnseenStoriesAreLockedOrLeftOut) {
