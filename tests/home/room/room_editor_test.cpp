@@ -1,4 +1,5 @@
 #include "engine/widgets/scroll_view.h"
+#include "home/room/controller.h"
 #include "home/room/item_grid.h"
 #include "room_test.h"
 #include "schema/messages.h"
@@ -63,6 +64,11 @@ TEST_F(RoomEditorTest, TheFootprintAndTheOkButtonShowWhereAPieceFits) {
   DragBy(kSofaPicture, {-72, 480});
   EXPECT_EQ(sofa.Owner().Position(), TileAt(0, 0).Vector);
   EXPECT_THAT(GreenCells(sofa), ElementsAre(true, false));
+
+  // With no tile anywhere near, it keeps the last one.
+  sofa.Owner().SetPosition({0, -20000});
+  Editor().Find<Controller>("Controller")->EndDrag();
+  EXPECT_EQ(sofa.Owner().Position(), TileAt(0, 0).Vector);
 
   player.Tap("RoomEditor/room_lamp/Sprite");
   player.Expect("textComfortable", "+14");
@@ -154,7 +160,7 @@ TEST_F(RoomEditorTest, TheScreensEdgeScrollsADragAndTheTileViewSelects) {
   player.Tap(Over(2, 3));
   player.Drag(player.Reach(kSofaPicture), {300, 0});
   EXPECT_GT(ScrollX(), 0.9f);
-  TapAndAwaitAnswer("okButton");
+  player.Tap("ButtonCancel");
   player.Absent(kSofaPicture);
   player.Tap("ViewButton");
   player.Expect(kSofaPicture);
