@@ -16,11 +16,10 @@ TEST(HeartRate, OffersWhatWasEarnedWithinTheCaps) {
     int32_t collected;
     double seconds;
     int32_t ready;
-  } cases[] = {
-      {{10, 60, 3}, 0, 59, 0},    {{10, 60, 3}, 0, 150, 2},  {{10, 60, 3}, 0, 600, 4},
-      {{10, 60, 3}, 9, 240, 1},   {{10, 60, 3}, 12, 600, 0}, {{10, 60, 3}, 0, -600, 0},
-      {{10, 0, 3}, 0, 600, 0},    {{10, -5, 3}, 0, -600, 0}, {{10, 60, 0}, 0, 6000, 10},
-      {{10, 60, -1}, 3, 6000, 7}, {{10, 1e-9, 3}, 0, 1e9, 4}};
+  } cases[] = {{{10, 60, 3}, 0, 59, 0},    {{10, 60, 3}, 0, 150, 2},  {{10, 60, 3}, 0, 600, 4},
+               {{10, 60, 3}, 9, 240, 1},   {{10, 60, 3}, 12, 600, 0}, {{10, 60, 3}, 0, -600, 0},
+               {{10, 0, 3}, 0, 600, 0},    {{10, -5, 3}, 0, -600, 0}, {{10, 60, 0}, 0, 6000, 10},
+               {{10, 60, -1}, 3, 6000, 7}, {{10, 1e-9, 3}, 0, 1e9, 4}};
   for (const auto& [rate, collected, seconds, ready] : cases) {
     EXPECT_EQ(rate.Ready(collected, TimeSpan::FromSeconds(seconds)), ready)
         << rate.IntervalSec << " s a heart, limit " << rate.heartLimit << ", after " << seconds;

@@ -21,13 +21,15 @@ void ScrollIntoView(const Node& target) {
   if (const auto view = target.GetAbove<ScrollView>()) view->Reveal(target);
 }
 
-// Lays a frame over the target, and turns its pointer to the side that has room for it.
-void Surround(Node& frame, const Ref<Node>& target) {
-  if (!target) return;
-  const Rect bounds = target->WorldBounds();
-  frame.SetSize(bounds.Size());
-  frame.SetWorldPosition(bounds.Center());
-  const bool is_high = bounds.Center().y > 0;
+void LayOver(Node& node, const Node& target) {
+  node.SetSize(target.WorldBounds().Size());
+  node.SetWorldPosition(target.WorldCenter());
+}
+
+// The frame's pointer comes from the side that has room for it.
+void Surround(Node& frame, const Node& target) {
+  LayOver(frame, target);
+  const bool is_high = target.WorldCenter().y > 0;
   frame.Find("FromBelow")->SetActive(is_high);
   frame.Find("FromAbove")->SetActive(!is_high);
 }
@@ -47,9 +49,15 @@ void TutorialOverlay::OnCreate() {
   Handle("OnCompleteDialogue", [this] { Finish(); });
 }
 
-void TutorialOverlay::OnFrame() {
-  Surround(*focusIcon_, focusTarget_);
-  Surround(*markerIcon_, marker_target_);
+void TutorialOverlay::FollowTargets() {
+  if (focusTarget_) Surround(*focusIcon_, *focusTarget_);
+  if (marker_target_) Surround(*markerIcon_, *marker_target_);
+
+  const Ref<Node> lit = focusTarget_ ? focusTarget_ : marker_target_;
+  Node& spotlight = *BackgrounPanel_->Find("Spotlight");
+  BackgrounPanel_->Find("Veil")->SetActive(!lit);
+  spotlight.SetActive(bool(lit));
+  if (lit) LayOver(spotlight, *lit);
 }
 
 void TutorialOverlay::Clear() {
@@ -59,6 +67,7 @@ void TutorialOverlay::Clear() {
   focusIcon_->SetActive(false);
   focusTarget_ = nullptr;
   isFocusTouch_ = true;
+  FollowTargets();
 }
 
 void TutorialOverlay::Finish() {
@@ -113,17 +122,16 @@ void TutorialOverlay::ShowFocus(Ref<Node> target, Callback<> tapped) {
   focusTarget_ = target;
   if (target) {
     ScrollIntoView(*target);
-    Surround(*focusIcon_, target);
   } else {
     focusIcon_->SetPosition(Vec2(0));
   }
+  FollowTargets();
   BackgrounPanel_->SetActive(true);
   focusIcon_->SetActive(true);
   focusIcon_->scale = Vec2(0);
-  ScaleTo(*focusIcon_, Vec2(1),
-          {.seconds = kFocusSeconds, .ease = Ease::OutBack, .done = [this] {
-             OnCompleteShowFocus();
-           }});
+  ScaleTo(*focusIcon_, Vec2(1), {.seconds = kFocusSeconds, .ease = Ease::OutBack, .done = [this] {
+                                   OnCompleteShowFocus();
+                                 }});
 }
 
 void TutorialOverlay::OnClick_Focus() {
@@ -135,9 +143,8 @@ void TutorialOverlay::OnClick_Focus() {
 void TutorialOverlay::ShowMarker(Ref<Node> target) {
   marker_target_ = target;
   markerIcon_->SetActive(bool(target));
-  if (!target) return;
-  ScrollIntoView(*target);
-  Surround(*markerIcon_, target);
+  if (target) ScrollIntoView(*target);
+  FollowTargets();
 }
 
 void TutorialOverlay::HideMarker() { ShowMarker(nullptr); }

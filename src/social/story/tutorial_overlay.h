@@ -27,8 +27,9 @@ class TutorialOverlay final : public Component {
 
  private:
   void OnCreate() override;
-  void OnFrame() override;
+  void OnFrame() override { FollowTargets(); }
 
+  void FollowTargets();
   void ShowTutorialDialogue();
   void OnClick_NextDialogue();
   void OnCompleteShowFocus() { isFocusTouch_ = false; }

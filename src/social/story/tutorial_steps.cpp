@@ -8,12 +8,14 @@
 #include "core/main_system.h"
 #include "core/player/tuto_manager.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
 #include "home/carpenter/carpenter_manager.h"
 #include "home/hud/ui_main_button.h"
 #include "home/map/home_manager.h"
 #include "home/room/room_editor_manager.h"
 #include "social/feed/sns_manager.h"
 #include "social/feed/ui_sns_content_view.h"
+#include "social/merchant/lesser_manager.h"
 #include "social/story/tutorial_overlay.h"
 #include "social/story/ui_tutorial.h"
 #include "ui/interface_manager.h"
@@ -29,6 +31,7 @@ constexpr int kFilmTicket = 2;
 constexpr int32_t kStrawHat = 102;
 constexpr int32_t kPicnicLunch = 9;
 constexpr char kHomePictureSaveID[] = "1000001";
+constexpr float kHouseScrollPosition = 0.5f;
 
 int TicketPrice(int ticket) { return Db().DB_TutoTicketByID[ticket].Int("price_value"); }
 int ReturnPrice(int ticket) { return Db().DB_TutoTicketByID[ticket].Int("return_price_value"); }
@@ -57,7 +60,12 @@ PictureData TripPicture(int index, const std::string& post) {
           .RemoveItemIDs = Split(trip.RemovePictureItems.at(index), ',')};
 }
 
-void ShowCats(bool show) { FindInScene<Home_Manager>()->SetCatActive(show); }
+void ShowCats(bool show) {
+  Home_Manager& home = *FindInScene<Home_Manager>();
+  home.SetCatActive(show);
+  // Seeing the cat off has scrolled the house out of view.
+  if (show) home.MapScroll->SetPositionX(kHouseScrollPosition);
+}
 
 void ChooseTicket(std::string_view slot) {
   FindInScene<UI_Trip_TicketList>()->Find<UI_Trip_TicketListSlot>(slot)->OnClick_Item();
@@ -136,6 +144,7 @@ void UI_Tutorial::FinishNewGame() {
   tutorialPanel_->SetActive(false);
   FindInScene<Game_Manager>()->FinishTutorial();
   FindInScene<Home_Manager>()->FinishTutorial();
+  FindInScene<Lesser_Manager>()->FinishTutorial();
 }
 
 void UI_Tutorial::ShowTutorialFilmNextStep() {

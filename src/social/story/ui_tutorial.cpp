@@ -28,6 +28,7 @@ namespace plumtail {
 namespace {
 
 constexpr TextId kReceived{"77"};
+constexpr TextId kItemAndCount{"tutorial_item_count"};
 
 constexpr char kTargetTag[] = "TutorialTarget";
 constexpr double kRetrySeconds = 0.1;
@@ -46,7 +47,7 @@ std::string RewardText(const RewardItem& reward, const RewardLook& look) {
   const bool is_currency =
       reward.RewardType == RewardTypes::HEART || reward.RewardType == RewardTypes::STAR;
   return is_currency ? Format("{0} {1}", reward.ItemCount, look.name)
-                     : Format("{0}x{1}", look.name, reward.ItemCount);
+                     : Text(kItemAndCount, look.name, reward.ItemCount);
 }
 
 }  // namespace
@@ -93,10 +94,14 @@ void UI_Tutorial::RunStep() {
   LogInfo("Tutorial {}, step {}", static_cast<int>(running_), Step());
   tutorialPanel_->Clear();
   switch (running_) {
-    case Course::NewGame: return ShowTutorialNextStep();
-    case Course::Film: return ShowTutorialFilmNextStep();
-    case Course::ReCreateWindow: return ReCreateWindowTicketAndPackage();
-    case Course::MyRoom: return ShowTutorialMyRoomNextStep();
+    case Course::NewGame:
+      return ShowTutorialNextStep();
+    case Course::Film:
+      return ShowTutorialFilmNextStep();
+    case Course::ReCreateWindow:
+      return ReCreateWindowTicketAndPackage();
+    case Course::MyRoom:
+      return ShowTutorialMyRoomNextStep();
   }
 }
 
