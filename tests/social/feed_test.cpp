@@ -37,6 +37,13 @@ class Feed : public HomeTest {
     player.Step();
   }
 
+  // The home scene's buttons rest for a moment after each press.
+  void CloseAndReopen() {
+    Tap({"Feed/ButtonClose"});
+    player.Wait(1);
+    Tap({"Button_SNS"});
+  }
+
   static void Spend(const std::string& id) {
     FindPost(id)->GetHeartCount = HeartRate::Of(*FindPost(id)).GetHeartMax;
   }
@@ -117,22 +124,22 @@ TEST_F(Feed, SpentPostsThatAreMarkedGoOrLoseTheirMark) {
   Tap({kPost2, "toggleAutoDelete", "ButtonClose"});
   player.Expect(kPost1 + "/ImageDelete");
   Spend(kPost1);
-  Tap({"ButtonClose", "Button_SNS"});
+  CloseAndReopen();
   EXPECT_EQ(player.TextOf("TextDialogue"), "No.1\n\n" + Text("71"));
   Tap({"ButtonNo"});
   player.Absent(kPost1 + "/ImageDelete");
   main.LoadAutoDeleteContent();
   EXPECT_THAT(main.AutoDeleteContent.ContentList, ElementsAre(kPost2));
-  FindPost(kPost3)->ReplyList.isNew = true;
   Tap({kPost1});
   player.Expect("LikerMaxIcons");
   player.Absent("toggleAutoDelete");
+  Tap({"ButtonClose"});
 
   Spend(kPost2);
-  Tap({"ButtonClose", "ButtonClose", "Button_SNS", "ButtonYes"});
+  CloseAndReopen();
+  Tap({"ButtonYes"});
   EXPECT_THAT(main.ContentListData, ElementsAre(kPost4, kPost3, kPost1));
   EXPECT_THAT(main.AutoDeleteContent.ContentList, IsEmpty());
-  Shot("feed-marks");
 }
 
 TEST_F(Feed, DeletingFromTheViewClosesItAndLeavesTheNextQuestionOpen) {
@@ -178,10 +185,11 @@ TEST_F(Feed, RepliesStayUnreadUntilTheyHaveShown) {
   player.Expect("textNoReplies");
   EXPECT_TRUE(Load::LoadBool(kPost3));
 
-  Tap({"ButtonClose", "ButtonClose"});
+  Tap({"ButtonClose"});
   post.UploadTime = Now().AddMinutes(-2);
-  Tap({"Button_SNS"});
+  CloseAndReopen();
   player.Expect(kPost3 + "/imageNewReply");
+  Shot("feed-new-reply");
   Tap({kPost3});
   player.Expect("Text_Reply", "Biscuit");
   player.Absent("imageNewReply");
@@ -196,6 +204,21 @@ TEST_F(Feed, ARepostOfAnUnknownKindOpensAndShares) {
   player.Absent("typeIcon");
   Tap({"ButtonShare"});
   player.Until("ShareSheet");
+}
+
+TEST_F(Feed, APostAndTheProfileLeadToTheAlbums) {
+  FindPost(kPost3)->PictureID = Db().DB_ExtentPictureList.at(0);
+  const auto visit = [this](const std::string& button, const std::string& window) {
+    Tap({button, window + "/ButtonClose"});
+  };
+  Tap({"Button_SNS", kPost4});
+  visit("ButtonFullScreen", "FullScreenPicture");
+  visit("buttonCollection", "CollectionPictureDetail");
+  Tap({"ButtonClose", kPost3});
+  visit("buttonCollection", "CollectionPictureExtentionDetail");
+  Tap({"ButtonClose", "ButtonMyInfo"});
+  visit("ButtonCollection", "CollectionPicture");
+  visit("ButtonCollectionSpecial", "CollectionPictureExtention");
 }
 
 TEST_F(Feed, SharingWritesAJpegAndLocksTheBackKeyMeanwhile) {
@@ -226,6 +249,7 @@ TEST_F(Feed, SideWindowsReopenItOnlyWhenTheyAreClosed) {
   EXPECT_FALSE(Ui().isSNSScreen);
 
   for (const char* button : {"ButtonFollower", "ButtonMyInfo"}) {
+    player.Wait(1);
     Tap({"Button_SNS", button});
     EXPECT_FALSE(Ui().isSNSScreen);
     player.Back();
@@ -276,6 +300,12 @@ TEST_F(Feed, ANicknameIsCheckedBeforeItIsSent) {
   EXPECT_EQ(main.User.NickName, "Plum");
   rename("Whiskerton");
   player.Expect("myName", "Whiskerton");
+}
+
+TEST_F(Feed, TheProfileShowsTheTownFrameJustChosen) {
+  main.SetCollectionReward("3");
+  Tap({"Button_MyInfo", "ButtonTownFrame", "FrameSlot2", "TownFrameListPanel/ButtonClose"});
+  player.Expect("townFrameName", "Spring picnic");
 }
 
 TEST_F(Feed, UnseenStoriesAreLockedOrLeftOut) {

@@ -25,7 +25,9 @@ Rows Followers(bool unmet_too) {
   return followers;
 }
 
-int CountFollowers() { return static_cast<int>(std::ranges::count(Followers(), false, IsMyCat)); }
+int CountFriends(const Rows& cats) {
+  return static_cast<int>(std::ranges::count(cats, false, IsMyCat));
+}
 
 const Rows& StoriesOf(std::string_view catID) {
   static const Rows kNone;

@@ -137,14 +137,16 @@ void UI_SNS_ContentView::OnClick_DeleteContent() {
   if (!post) return;
   const std::string warning = IsNormalPicture(*post) ? "" : Text(kSpecialWarning);
   Ui().OpenConfirm(warning + Text(kDeleteQuestion), Guard([this](bool yes) {
-                     if (yes) DeletePosts({LoadContentID_}, Guard([this] { OnDeleted(); }));
+                     if (yes) DeletePost();
                    }));
 }
 
-// The view closes first, because the new page may open a question of its own.
-void UI_SNS_ContentView::OnDeleted() {
-  OnClick_Close();
-  if (const auto feed = FindInScene<SNS_Manager>()) feed->InitSNSPanel();
+void UI_SNS_ContentView::DeletePost() {
+  DeletePosts({LoadContentID_}, [close = Guard([this] { OnClick_Close(); })]() mutable {
+    // The view closes first, because the new page may open a question of its own.
+    close();
+    if (const auto feed = FindInScene<SNS_Manager>()) feed->InitSNSPanel();
+  });
 }
 
 void UI_SNS_ContentView::OnClick_AutoDelete(bool on) {

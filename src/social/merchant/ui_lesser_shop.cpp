@@ -32,6 +32,7 @@ constexpr TextId kBoxQuestion{"50"};
 constexpr TextId kPickQuestion{"51"};
 
 constexpr std::string_view kBoxWeight = "lesser_prob";
+constexpr std::string_view kFinished = "Finished";
 constexpr int kPicks = LesserShop::kOfferCount;
 constexpr int kRandomBox = -1;
 constexpr double kSecondsBeforeBuying = 0.5;
@@ -155,9 +156,13 @@ void UI_Lesser_Shop::OfferRandomBox() {
 
 void UI_Lesser_Shop::OfferVideoBox() {
   if (Visit().VedioReward) return;
-  const auto earned = [this] { Prepare([this] { OnCompleteAdsItemBuy(); }); };
+  const auto earned = [this] { ResultShowADsResult(kFinished); };
   if (MainSystem::Instance().isFixedPrice) return earned();
   WatchVideo(Guard(earned));
+}
+
+void UI_Lesser_Shop::ResultShowADsResult(std::string_view result) {
+  if (result == kFinished) Prepare([this] { OnCompleteAdsItemBuy(); });
 }
 
 void UI_Lesser_Shop::OfferPick(int index) {

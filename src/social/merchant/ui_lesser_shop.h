@@ -22,6 +22,8 @@ class UI_Lesser_Shop final : public Window {
 
   // "random", "ads", "item2" or "item3"; anything else is the first pick.
   void OnClick_BuyItem(std::string_view type);
+  // "Finished" earns the video box; "Skipped" and "Failed" change nothing.
+  void ResultShowADsResult(std::string_view result);
   void DestoryUI() override;
 
  private:
