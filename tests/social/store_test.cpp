@@ -11,7 +11,7 @@ using Enums::StoreType;
 class StoreTest : public MapTest {
  protected:
   static void Edit(std::string_view id, std::string_view column, const std::string& value) {
-    for (Row& row : Tables().GetDB("store")->ParsedData()) {
+    for (Row& row : Tables().GetDB("store_English")->ParsedData()) {
       if (row["id"] == id) row.Set(column, value);
     }
   }
