@@ -47,6 +47,8 @@ class Newcomer {
   void Play(Death death, TimeSpan away) {
     if (death != Death::Never) player_.after_frame = [=, this] { DieAfterAChange(death, away); };
     GoHome();
+    // No home picture shall fall due between the two tutorials.
+    MainSystem::Instance().RefrashHomePictureWait();
     player_.Until([this] { return TapOrBeDone(); }, "the tutorials' end", 300);
     RequireNoTrouble();
     const MainSystem& main = MainSystem::Instance();
