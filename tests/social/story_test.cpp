@@ -82,7 +82,7 @@ TEST_F(StoryTest, AStoryAtTheTableGivesItsItem) {
   player.Until("NextButton");
   player.Expect("imageTable");
   EXPECT_LT(FindInScene("imageCat")->scale.x, 0);
-  Shot("story-table.png");
+  Shot("story-table");
   player.TapWhile("NovelScene", "NextButton|ButtonOk");
   ExpectOver();
   EXPECT_EQ(main.ItemCount(5), owned + 1);
