@@ -281,7 +281,15 @@ TEST_F(Feed, SlotsThatCannotBePaidOfferTheStore) {
   main.User.Heart = 99;
   Tap({"buttonUpgrade"});
   player.Expect("TextDialogue", "@12");
+  Tap({"ButtonYes"});
+  player.Expect("Tab_heart/Check");
   EXPECT_EQ(main.User.SNSCount, 24);
+
+  // The offer has waited beneath the store.
+  Tap({"StorePanel/ButtonClose"});
+  main.User.Heart = 5000;
+  Tap({"buttonUpgrade", "ButtonOk"});
+  EXPECT_GT(main.User.SNSCount, 24);
 }
 
 TEST_F(Feed, ANicknameIsCheckedBeforeItIsSent) {
@@ -306,6 +314,28 @@ TEST_F(Feed, TheProfileShowsTheTownFrameJustChosen) {
   main.SetCollectionReward("3");
   Tap({"Button_MyInfo", "ButtonTownFrame", "FrameSlot2", "TownFrameListPanel/ButtonClose"});
   player.Expect("townFrameName", "Spring picnic");
+}
+
+TEST_F(Feed, ASeenStoryPlaysAgainWithoutItsRewardAndReturnsToTheList) {
+  Edit(Db().DB_EventByID["2"], "reward_item_id", "heart");
+  Edit(Db().DB_EventByID["2"], "reward_item_count", "7");
+  main.EventInven.SetEnable(2);
+  const int hearts = main.User.Heart;
+
+  Tap({"Button_SNS", "ButtonMyInfo", "ButtonEventList", "listGrid/2"});
+  player.Until("NextButton");
+  player.Expect("replayBackground");
+  Shot("feed-story-replay");
+  player.Back();
+  player.Tap("SkipButton");
+  player.Wait(1);
+  player.Absent("NovelScene");
+  player.Absent("TextDialogue");
+  EXPECT_EQ(main.User.Heart, hearts);
+
+  Tap({"SNSEventListPanel/ButtonClose"});
+  player.Back();
+  player.Until("ButtonMyInfo");
 }
 
 TEST_F(Feed, UnseenStoriesAreLockedOrLeftOut) {

@@ -1,4 +1,5 @@
 #include "base/languages.h"
+#include "core/data/lookups.h"
 #include "core/data/tables.h"
 #include "core/player/room_item.h"
 #include "core/player/tuto_manager.h"
@@ -130,7 +131,9 @@ TEST_F(StoryTest, ARestartInTheMiddleLeavesNoStoryRunning) {
 }
 
 TEST_F(StoryTest, ALanguageWithoutThePagesGetsTheBaseTables) {
-  const auto words = [] { return PageWords(FindPages("tutorial", "step", "step9").at(0), "text"); };
+  const auto words = [] {
+    return PageWords(RowsInLanguage("tutorial", "step", "step9").at(0), "text");
+  };
   EXPECT_THAT(words(), HasSubstr("replies!\nCats"));
   Tables().GetDB("tutorial_English")->Clear();
   EXPECT_EQ(words(), Tables().GetDataRow("tutorial", "step9_1").Lines("text"));

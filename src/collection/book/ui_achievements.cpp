@@ -73,8 +73,8 @@ void CheckTownFrame(bool isTownFrame) {
 void Announce(const RewardItem& reward, bool isTownFrame) {
   const RewardLook look = LookOf(reward);
   PlaySE("get_item");
-  Ui().OpenResultItem(Text(kReceived, Format("{0} x{1}", look.name, reward.ItemCount)), look.icon,
-                      look.is_rare, [isTownFrame] { CheckTownFrame(isTownFrame); });
+  Ui().OpenResultItem(Text(kReceived, look.NameAndCount(reward.ItemCount)), look.icon, look.is_rare,
+                      [isTownFrame] { CheckTownFrame(isTownFrame); });
 }
 
 }  // namespace

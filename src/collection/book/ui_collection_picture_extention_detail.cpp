@@ -4,7 +4,6 @@
 #include "collection/picture/picture_composition.h"
 #include "collection/picture/picture_rewards.h"
 #include "core/data/lookups.h"
-#include "core/data/tables.h"
 #include "core/main_system.h"
 #include "core/player/collection.h"
 #include "core/sound/sound_system.h"
@@ -31,14 +30,6 @@ PictureLayers NamedAfterSprites(PictureLayers layers) {
   std::erase_if(layers, [](const PictureLayer& layer) { return !layer.sprite; });
   for (PictureLayer& layer : layers) layer.name = layer.sprite->Name();
   return layers;
-}
-
-// The translated table of replies, when it has any for the picture.
-std::string ReplyTableOf(const Row& picture) {
-  const std::string& language = MainSystem::Instance().Lang;
-  const std::string translated = Format("{0}_{1}", picture["reply_db"], language);
-  const bool has_rows = Tables().FindDataCount(translated, "picture_id", picture["id"]) > 0;
-  return language != "Korean" && has_rows ? translated : picture["reply_db"];
 }
 
 // Needs no window: it may have closed meanwhile.
@@ -99,7 +90,8 @@ void UI_Collection_PictureExtentionDetail::OnClick_ReUpload() {
 
 void UI_Collection_PictureExtentionDetail::ReUpload() {
   const Row& picture = Db().DB_PictureByID[pictureID_];
-  const SNS_Reply replies = RepliesTo(picture, ReplyTableOf(picture));
+  const SNS_Reply replies =
+      RepliesAmong(RowsInLanguage(picture["reply_db"], "picture_id", pictureID_));
   const std::string post = NewPostId();
   Ui().ShowLoading(true);
   Ajax_UpdateGameData::ReUploadSNSContent(post, reUploadPrice_, picture["save_id"], post + ".jpg",

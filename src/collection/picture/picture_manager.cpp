@@ -42,11 +42,10 @@ const SNSContentInfo* EarlierPost(const PictureData& data) {
   const MainSystem& main = MainSystem::Instance();
   const auto id = main.ContentIDListByIdx.find(NextPictureNumber());
   if (id == main.ContentIDListByIdx.end()) return nullptr;
-  const auto found = main.ContentListDataInfo.find(id->second);
-  if (found == main.ContentListDataInfo.end()) return nullptr;
-  const SNSContentInfo& post = found->second;
-  const bool is_same = data.isHomePicture || PictureSaveId(post.PictureID) == data.PictureSaveID;
-  return is_same ? &post : nullptr;
+  const SNSContentInfo* post = FindPost(id->second);
+  if (!post) return nullptr;
+  const bool is_same = data.isHomePicture || PictureSaveId(post->PictureID) == data.PictureSaveID;
+  return is_same ? post : nullptr;
 }
 
 // Lets the loop that asked for the picture go on without it.
@@ -166,10 +165,7 @@ void Picture_Manager::ShowFX() {
 
 void Picture_Manager::OnClick_AutoDelete(bool set) {
   PlaySE("touch");
-  std::vector<std::string>& marked = MainSystem::Instance().AutoDeleteContent.ContentList;
-  std::erase(marked, data_.ContentID);
-  if (set) marked.push_back(data_.ContentID);
-  MainSystem::Instance().SaveAutoDeleteContent();
+  MarkForAutoDelete(data_.ContentID, set);
 }
 
 void Picture_Manager::DestoryUI() {

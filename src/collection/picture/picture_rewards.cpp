@@ -34,11 +34,10 @@ SNS_Reply RepliesTo(const Row& picture) {
     const auto& replies = Tuto_Manager::ReplyIDForTutorial1;
     return {true, {replies.begin(), replies.end()}};
   }
-  return RepliesTo(picture, picture["reply_db"]);
+  return RepliesAmong(Tables().FindData(picture["reply_db"], "picture_id", picture["id"]));
 }
 
-SNS_Reply RepliesTo(const Row& picture, std::string_view table) {
-  const Rows rows = Tables().FindData(table, "picture_id", picture["id"]);
+SNS_Reply RepliesAmong(const Rows& rows) {
   SNS_Reply replies{.isNew = !rows.empty()};
   for (const Row& row : rows) {
     const Row* reply = Db().DB_ReplyBySaveID.Find(row["s_id"]);

@@ -11,8 +11,8 @@ namespace plumtail {
 
 // What the friends write under its post.
 SNS_Reply RepliesTo(const Row& picture);
-// The same from another table than the picture's own.
-SNS_Reply RepliesTo(const Row& picture, std::string_view table);
+// Those of a picture's reply rows whose conditions hold.
+SNS_Reply RepliesAmong(const Rows& rows);
 
 // What the cat finds while it takes a trip picture.
 struct TripFinds {

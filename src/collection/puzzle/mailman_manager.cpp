@@ -8,6 +8,7 @@
 #include "core/time_sys.h"
 #include "engine/widgets/button.h"
 #include "ui/interface_manager.h"
+#include "ui/views/shopkeeper.h"
 
 namespace plumtail {
 namespace {
@@ -52,11 +53,7 @@ Routine Mailman_Manager::ComeAndGo() {
 }
 
 void Mailman_Manager::OnClick_OpenMailman() {
-  if (MainSystem::Instance().EventInven.IsEnable(SettingInt(kFirstMeeting))) {
-    return Ui().OpenMailman();
-  }
-  Ui().OpenNovel(SettingText(kFirstMeeting), /*isAdBanner=*/false, /*isReplay=*/false,
-                 /*isSkip=*/false, Guard([] { Ui().OpenMailman(); }));
+  GreetOnce(kFirstMeeting, Guard([] { Ui().OpenMailman(); }));
 }
 
 }  // namespace plumtail

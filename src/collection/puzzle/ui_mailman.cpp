@@ -13,6 +13,8 @@
 #include "engine/widgets/label.h"
 #include "home/hud/ui_main_top.h"
 #include "net/calls/ajax_puzzle.h"
+#include "social/store/purchase_steps.h"
+#include "ui/behind_cover.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 #include "ui/views/shopkeeper.h"
@@ -31,7 +33,6 @@ constexpr TextId kLeavesIn{"148"};
 constexpr TextId kAskToBuy{"151"};
 constexpr TextId kStayIsOver{"154"};
 constexpr TextId kNoPiece{"155"};
-constexpr TextId kRefused{"request_1"};
 
 void PlayStory(const std::string& key, Callback<> done) {
   Ui().OpenNovel("novel1", key, /*isAdBanner=*/false, std::move(done));
@@ -82,8 +83,7 @@ void UI_Mailman::ClaimFreePiece() {
 void UI_Mailman::OnClick_BuyPuzzlePiece() {
   const std::optional<Row> piece = PuzzleConditionManager::getPuzzlePieceData();
   if (!piece) return ShowAlert(kNoPiece);
-  const bool is_currency = currencyType_ == "heart" || currencyType_ == "cash";
-  if (!is_currency || !CanPayOrOfferStore(currencyType_, useCurrency_)) return;
+  if (!CheckItemPrice(currencyType_, useCurrency_)) return;
   PlaySE("touch");
   Ui().OpenConfirm(Text(kAskToBuy), Guard([this, piece](bool yes) {
                      if (yes) BuyPiece(*piece);
@@ -95,13 +95,12 @@ void UI_Mailman::BuyPiece(const Row& piece) {
   const int count = piece.Int("reward_item_count");
   mainPanel_->SetActive(false);
   spineLesserPanda_->SetSkeleton(nullptr);
-  Ui().ShowLoading(true);
+  const auto on_answer = [reveal = PieceHandler(item, count)](bool ok, int id) {
+    UI_Main_Top::Refresh();
+    reveal(ok, id);
+  };
   Ajax_Puzzle::GetPuzzlePieceWithCurrency(piece.Int("id"), currencyType_, useCurrency_, item, count,
-                                          [reveal = PieceHandler(item, count)](bool ok, int id) {
-                                            Ui().ShowLoading(false);
-                                            UI_Main_Top::Refresh();
-                                            reveal(ok, id);
-                                          });
+                                          BehindCover(on_answer));
 }
 
 Callback<bool, int> UI_Mailman::PieceHandler(int rewardItemID, int rewardItemCount) {
@@ -109,7 +108,7 @@ Callback<bool, int> UI_Mailman::PieceHandler(int rewardItemID, int rewardItemCou
   const Callback<> say_goodbye = Guard([this] { SayGoodbye(); });
   return [=](bool ok, int piece_id) {
     if (!ok) {
-      ShowAlert(kRefused);
+      ShowAlert(kServerFailed);
       return show_window();
     }
     Ui().ShowFX_PuzzlePicture(std::to_string(piece_id), rewardItemID, rewardItemCount, [=] {

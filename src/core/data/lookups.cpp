@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/format.h"
 #include "base/languages.h"
 #include "core/data/tables.h"
 #include "core/main_system.h"
@@ -236,6 +237,15 @@ Rows TranslatedRows(std::string_view table) {
 
 Rows TranslatedRows(std::string_view table, std::string_view column, std::string_view value) {
   return BrimDB_Manager::SetLanguage(Tables().FindData(table, column, value), table);
+}
+
+Rows RowsInLanguage(std::string_view table, std::string_view column, std::string_view value) {
+  const std::string& language = MainSystem::Instance().Lang;
+  if (language != kBaseLanguage) {
+    Rows rows = Tables().FindData(Format("{0}_{1}", table, language), column, value);
+    if (!rows.empty()) return rows;
+  }
+  return Tables().FindData(table, column, value);
 }
 
 std::string SettingText(SettingId id) { return Db().DB_SettingID[id.name]; }

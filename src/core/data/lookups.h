@@ -115,6 +115,9 @@ inline BrimDB_Manager& Db() { return BrimDB_Manager::Instance(); }
 // language.
 Rows TranslatedRows(std::string_view table);
 Rows TranslatedRows(std::string_view table, std::string_view column, std::string_view value);
+// For tables whose translations replace whole rows, such as the pages of a story: the matching rows
+// of the player's language or, when it has none, the base table's.
+Rows RowsInLanguage(std::string_view table, std::string_view column, std::string_view value);
 
 // Names a row of the text table:  constexpr TextId kRequestFailed{"request_2"};
 struct TextId {

@@ -30,10 +30,29 @@ SNSContentInfo FromServer(const UserPost& post) {
 
 std::string NewPostId() {
   DateTime time = Now();
-  while (MainSystem::Instance().ContentListDataInfo.contains(ToDateTime2String(time))) {
-    time = time.AddMilliseconds(1);
-  }
+  while (FindPost(ToDateTime2String(time))) time = time.AddMilliseconds(1);
   return ToDateTime2String(time);
+}
+
+SNSContentInfo* FindPost(std::string_view postID) {
+  auto& posts = MainSystem::Instance().ContentListDataInfo;
+  const auto found = posts.find(postID);
+  return found == posts.end() ? nullptr : &found->second;
+}
+
+bool IsMarkedForAutoDelete(std::string_view postID) {
+  return std::ranges::count(MainSystem::Instance().AutoDeleteContent.ContentList, postID) > 0;
+}
+
+void MarkForAutoDelete(const std::string& postID, bool marked) {
+  if (marked == IsMarkedForAutoDelete(postID)) return;
+  MainSystem& game = MainSystem::Instance();
+  if (marked) {
+    game.AutoDeleteContent.ContentList.push_back(postID);
+  } else {
+    std::erase(game.AutoDeleteContent.ContentList, postID);
+  }
+  game.SaveAutoDeleteContent();
 }
 
 void MainSystem::SetPostList(const std::vector<UserPost>& posts) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "schema/records.h"
@@ -37,9 +38,16 @@ struct SNSContentInfo {
 // seconds, so two posts in a row may be made at the same time.
 std::string NewPostId();
 
+// Null for a post that the player does not have.
+SNSContentInfo* FindPost(std::string_view postID);
+
 // The ids of the posts marked for automatic deletion, in the order of marking. Saved.
 struct AutoDelete {
   std::vector<std::string> ContentList;
 };
+
+bool IsMarkedForAutoDelete(std::string_view postID);
+// Saves the marks when they change.
+void MarkForAutoDelete(const std::string& postID, bool marked);
 
 }  // namespace plumtail

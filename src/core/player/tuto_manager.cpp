@@ -11,12 +11,6 @@ constexpr int32_t kPicturesOfBothTutorials = 4;
 
 bool IsOpened(int32_t reward) { return MainSystem::Instance().GetCollectionReward(reward); }
 
-const SNSContentInfo* FindPost(const std::string& id) {
-  const auto& posts = MainSystem::Instance().ContentListDataInfo;
-  const auto found = posts.find(id);
-  return found == posts.end() ? nullptr : &found->second;
-}
-
 // A post is registered before its picture is acquired, and the game may have ended in between.
 bool IsHalfTaken(const std::string& id) {
   const SNSContentInfo* post = FindPost(id);

@@ -10,6 +10,7 @@
 #include "home/carpenter/carpenter_offers.h"
 #include "home/room/image_loader.h"
 #include "ui/interface_manager.h"
+#include "ui/views/shopkeeper.h"
 
 namespace plumtail {
 namespace {
@@ -66,11 +67,7 @@ Routine Carpenter_Manager::AwaitPresent() {
 }
 
 void Carpenter_Manager::OnClick_OpenCarpenter() {
-  if (MainSystem::Instance().EventInven.IsEnable(SettingInt(kGreetingEvent))) {
-    return Ui().OpenCarpenter();
-  }
-  Ui().OpenNovel(SettingText(kGreetingEvent), /*isAdBanner=*/false, /*isReplay=*/false,
-                 /*isSkip=*/false, Guard([] { Ui().OpenCarpenter(); }));
+  GreetOnce(kGreetingEvent, Guard([] { Ui().OpenCarpenter(); }));
 }
 
 void Carpenter_Manager::OnClick_GetItem() {

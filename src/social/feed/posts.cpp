@@ -49,12 +49,6 @@ void ExchangeSort(std::vector<KeyedPost>& posts) {
 
 }  // namespace
 
-SNSContentInfo* FindPost(std::string_view postID) {
-  auto& posts = MainSystem::Instance().ContentListDataInfo;
-  const auto found = posts.find(postID);
-  return found == posts.end() ? nullptr : &found->second;
-}
-
 const Row& PictureOf(const SNSContentInfo& post) { return Db().DB_PictureByID[post.PictureID]; }
 
 bool IsNormalPicture(const SNSContentInfo& post) {
@@ -102,21 +96,6 @@ bool AreRepliesDue(const SNSContentInfo& post) {
 void MarkRepliesRead(SNSContentInfo& post) {
   post.ReplyList.isNew = false;
   Save::SaveBool(post.PostID, false);
-}
-
-bool IsMarkedForAutoDelete(std::string_view postID) {
-  return std::ranges::count(MainSystem::Instance().AutoDeleteContent.ContentList, postID) > 0;
-}
-
-void MarkForAutoDelete(const std::string& postID, bool marked) {
-  if (marked == IsMarkedForAutoDelete(postID)) return;
-  MainSystem& game = MainSystem::Instance();
-  if (marked) {
-    game.AutoDeleteContent.ContentList.push_back(postID);
-  } else {
-    std::erase(game.AutoDeleteContent.ContentList, postID);
-  }
-  game.SaveAutoDeleteContent();
 }
 
 void DeletePosts(std::vector<std::string> postIDs, Callback<> done) {

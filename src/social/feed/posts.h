@@ -12,8 +12,6 @@
 // What the feed's screens ask of the player's posts, and do to them.
 namespace plumtail {
 
-// Null for a post that has been deleted.
-SNSContentInfo* FindPost(std::string_view postID);
 const Row& PictureOf(const SNSContentInfo& post);
 bool IsNormalPicture(const SNSContentInfo& post);
 
@@ -28,10 +26,6 @@ std::string PostNumberList(const std::vector<std::string>& postIDs);
 // The cats take a while to answer a post, except in the first tutorial.
 bool AreRepliesDue(const SNSContentInfo& post);
 void MarkRepliesRead(SNSContentInfo& post);
-
-bool IsMarkedForAutoDelete(std::string_view postID);
-// Saves the marks when they change.
-void MarkForAutoDelete(const std::string& postID, bool marked);
 
 // Deletes them one after another, behind the loading cover, and passes over those already gone. A
 // refusal restarts the client, and `done` is not called.

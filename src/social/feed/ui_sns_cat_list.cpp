@@ -24,7 +24,7 @@ void Interface_Manager::OpenSNSFollower() {
 }
 
 void UI_SNS_CatList::OnCreate() {
-  OnTap(*this, "ButtonClose", [this] { OnClick_Close(); });
+  OnTap(*this, "ButtonClose", [this] { Close(); });
 }
 
 void UI_SNS_CatList::ShowFollowers() {

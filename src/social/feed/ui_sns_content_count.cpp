@@ -6,9 +6,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "home/hud/ui_main_top.h"
 #include "net/calls/ajax_store.h"
 #include "social/feed/sns_manager.h"
+#include "social/store/purchase_steps.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -53,17 +53,14 @@ void UI_SNS_ContentCount::OnClick_ExtantionCount() {
   PlaySE("touch");
   if (!CanPayOrOfferStore(upgradePriceType_, upgradePrice_)) return;
 
-  Ui().ShowLoading(true);
-  auto on_answer = [close = Guard([this] { Close(); })](bool ok) mutable {
-    if (!ok) return RestartClient();
-    Ui().ShowLoading(false);
-    UI_Main_Top::Refresh();
+  auto on_bought = [close = Guard([this] { Close(); })]() mutable {
     if (const auto feed = FindInScene<SNS_Manager>()) feed->UpdateTopUI();
     close();
     PlaySE("get_item");
     Ui().OpenDialogue(Text(kFeedHasGrown));
   };
-  Ajax_Store::BuySNSContentCount(upgradePriceType_, upgradePrice_, addSlotCount_, on_answer);
+  Ajax_Store::BuySNSContentCount(upgradePriceType_, upgradePrice_, addSlotCount_,
+                                 PurchaseHandler(on_bought));
 }
 
 }  // namespace plumtail

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "collection/book/ui_logo_image_controll.h"
 #include "core/main_system.h"
+#include "core/player/collection.h"
 #include "core/sound/sound_system.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -28,8 +29,6 @@ constexpr TextId kReply{"37"};
 constexpr TextId kDeleteQuestion{"83"};
 constexpr TextId kRepost{"209"};
 constexpr TextId kSpecialWarning{"216"};
-
-constexpr std::string_view kFriendshipPicture = "3";
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void Interface_Manager::OpenSNSMyInfo(bool reOpenSNS) {
 }
 
 void UI_SNS_MyInfo::OnCreate() {
-  OnTap(*this, "ButtonClose", [this] { OnClick_Close(); });
+  OnTap(*this, "ButtonClose", [this] { Close(); });
   OnTap(*this, "ButtonNickname", [this] { OnClick_ChangeNickname(); });
   OnTap(*this, "ButtonTownFrame", [this] { OnClick_ChangeTownFrame(); });
   OnTap(*this, "ButtonEventList", OnClick_ShowEventList);

@@ -29,7 +29,7 @@ std::optional<RewardLook> LookOfMailed(const RewardItem& reward) {
 
 std::string MailedRewardText(const RewardItem& reward, const RewardLook& look) {
   if (reward.RewardType == RewardTypes::POST_ADD) return look.name;
-  return Format("{0} x{1}", look.name, reward.ItemCount);
+  return look.NameAndCount(reward.ItemCount);
 }
 
 void UI_MailBox_Slot::Show(MailBox mail) {

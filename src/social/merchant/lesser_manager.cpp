@@ -8,6 +8,7 @@
 #include "engine/chance.h"
 #include "engine/widgets/button.h"
 #include "ui/interface_manager.h"
+#include "ui/views/shopkeeper.h"
 
 namespace plumtail {
 namespace {
@@ -101,11 +102,7 @@ Routine Lesser_Manager::AwaitChange(DateTime due) {
 }
 
 void Lesser_Manager::OnClick_OpenLesserShop() {
-  if (MainSystem::Instance().EventInven.IsEnable(SettingInt(kGreetingEvent))) {
-    return OnCompleteLesserShop();
-  }
-  Ui().OpenNovel(SettingText(kGreetingEvent), /*isAdBanner=*/false, /*isReplay=*/false,
-                 /*isSkip=*/false, Guard([this] { OnCompleteLesserShop(); }));
+  GreetOnce(kGreetingEvent, Guard([this] { OnCompleteLesserShop(); }));
 }
 
 void Lesser_Manager::OnCompleteLesserShop() {

@@ -24,8 +24,7 @@ void ShowPurchase(const RewardItem& goods, Callback<> closed) {
   constexpr TextId kBought{"6"};
   const RewardLook look = RewardLook::Of(goods.RewardType, goods.ItemId).value();
   PlaySE("get_item");
-  OpenResult(Text(kBought, Format("{0} x{1}", look.name, goods.ItemCount)), look,
-             std::move(closed));
+  OpenResult(Text(kBought, look.NameAndCount(goods.ItemCount)), look, std::move(closed));
 }
 
 }  // namespace plumtail

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "schema/records.h"
 
-// The steps of a purchase with hearts or stars that the store and the merchant share.
+// The steps of a purchase with hearts or stars that the shops share.
 namespace plumtail {
 
 // True when the player can pay. When hearts or stars are short, it offers the store.

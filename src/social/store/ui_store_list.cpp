@@ -65,7 +65,7 @@ void UI_Store_List::Configure(const LayoutElement& element) {
 
 void UI_Store_List::OnCreate() {
   ContentListPanel_ = Find<ScrollView>("ContentListPanel");
-  OnTap(*this, "ButtonClose", [this] { OnClick_Close(); });
+  OnTap(*this, "ButtonClose", [this] { Close(); });
   for (const StoreType tab : kTabs) OnTap(*this, TabName(tab), [this, tab] { OnClick_Menu(tab); });
 }
 

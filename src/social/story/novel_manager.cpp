@@ -89,7 +89,7 @@ void Novel_Manager::StartNovel(const std::string& runEventID, const std::string&
   resultHandler_ = std::move(resultHandler);
   resultHandlerInterfaceManager_ = std::move(resultHandlerInterfaceManager);
 
-  novelData_ = FindPages(novelDB_name, "novel_key", novelDB_key);
+  novelData_ = RowsInLanguage(novelDB_name, "novel_key", novelDB_key);
   if (novelData_.empty()) {
     LogWarning("The story \"{}\" of \"{}\" has no pages (event \"{}\")", novelDB_key, novelDB_name,
                runEventID);
@@ -199,8 +199,8 @@ void Novel_Manager::OnCompleteEventOpen(bool ok) {
   if (!ok || !look) return OnCompleteResultItem();
   UI_Main_Top::Refresh();
   PlaySE("get_item");
-  Ui().OpenResultItem(Text(kKeepsake, Format("{0} x{1}", look->name, rewardItem_.ItemCount)),
-                      look->icon, look->is_rare, Guard([this] { OnCompleteResultItem(); }));
+  Ui().OpenResultItem(Text(kKeepsake, look->NameAndCount(rewardItem_.ItemCount)), look->icon,
+                      look->is_rare, Guard([this] { OnCompleteResultItem(); }));
 }
 
 void Novel_Manager::OnCompleteResultItem() {

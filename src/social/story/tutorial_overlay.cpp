@@ -1,6 +1,7 @@
 #include "social/story/tutorial_overlay.h"
 
 #include "base/log.h"
+#include "core/data/lookups.h"
 #include "core/sound/sound_system.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/button.h"
@@ -79,7 +80,7 @@ void TutorialOverlay::Finish() {
 
 void TutorialOverlay::TutorialDialogue(std::string_view key, Callback<> done) {
   done_ = std::move(done);
-  tutoDialogue_ = FindPages("tutorial", "step", key);
+  tutoDialogue_ = RowsInLanguage("tutorial", "step", key);
   if (tutoDialogue_.empty()) {
     LogWarning("The tutorial lacks the dialogue \"{}\"", key);
     return Finish();

@@ -1,5 +1,6 @@
 #include "ui/views/reward_look.h"
 
+#include "base/format.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "ui/interface_manager.h"
@@ -27,6 +28,8 @@ std::optional<RewardLook> RewardLook::Of(RewardTypes type, int id) {
   const RoomItemInfo item(*room_type, id);
   return RewardLook{item.ItemName, game.RoomIcon(item.IconName), item.IsRare, item};
 }
+
+std::string RewardLook::NameAndCount(int count) const { return Format("{0} x{1}", name, count); }
 
 void OpenResult(const std::string& text, const RewardLook& look, Callback<> closed) {
   if (look.room_item) return Ui().OpenResultItem(text, *look.room_item, std::move(closed));

@@ -19,6 +19,9 @@ struct RewardLook {
 
   // None for a film, an unknown type, or an item that the tables lack.
   static std::optional<RewardLook> Of(RewardTypes type, int id);
+
+  // "Milk x5"
+  std::string NameAndCount(int count) const;
 };
 
 // The result popup for a reward; for a room item, the one that offers to install it.

@@ -1,7 +1,9 @@
 #include "ui/views/shopkeeper.h"
 
 #include "core/files/public_system.h"
+#include "core/main_system.h"
 #include "engine/motion/skeleton_view.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 
@@ -15,6 +17,12 @@ void LoadShopkeeper(SkeletonView& view, SettingId figure, SettingId skin, Callba
   };
   PublicSystem::Instance().theAssetBundle->GetSingleAssetBundle(Format("{0}.vireo3d", name),
                                                                 view.Guard(show));
+}
+
+void GreetOnce(SettingId event, Callback<> open_shop) {
+  if (MainSystem::Instance().EventInven.IsEnable(SettingInt(event))) return open_shop();
+  Ui().OpenNovel(SettingText(event), /*isAdBanner=*/false, /*isReplay=*/false, /*isSkip=*/false,
+                 std::move(open_shop));
 }
 
 }  // namespace plumtail

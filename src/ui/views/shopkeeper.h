@@ -11,4 +11,7 @@ class SkeletonView;
 // which stays empty when the bundle cannot be loaded. Then `done` runs, unless the view is gone.
 void LoadShopkeeper(SkeletonView& view, SettingId figure, SettingId skin, Callback<> done);
 
+// A visitor introduces himself before he opens his shop, until that event has been seen.
+void GreetOnce(SettingId event, Callback<> open_shop);
+
 }  // namespace plumtail

@@ -101,6 +101,20 @@ TEST_F(MailmanTest, ADuplicateBringsItsItemAndTheLastPieceSendsHimAway) {
   player.Absent("buttonMailman");
 }
 
+TEST_F(MailmanTest, TooFewHeartsOrStarsLeadToTheirTabOfTheStore) {
+  NoFreePieceIsDue();
+  main.User.Heart = main.User.Cash = 0;
+  for (const auto& [currency, tab] :
+       {std::pair{"heart", "Tab_heart/Check"}, {"cash", "Tab_cash/Check"}}) {
+    Set("mailman_buy_piece_type", currency);
+    player.Tap("buttonMailman");
+    Buy();
+    player.Until(tab);
+    player.Tap("StorePanel/ButtonClose");
+    player.Tap("MailmanPanel/ButtonClose");
+  }
+}
+
 TEST_F(MailmanTest, TheWindowShowsAfterEveryFailure) {
   Rig(0);
   player.Tap("buttonMailman");
