@@ -6,6 +6,8 @@
 #include "core/data/lookups.h"
 #include "core/files/public_system.h"
 #include "core/main_system.h"
+#include "ui/interface_manager.h"
+#include "ui/prompts.h"
 
 namespace plumtail {
 namespace {
@@ -200,6 +202,16 @@ TEST_F(UpdateTest, TheLoaderOpensOnlyBundlesOfTheDataFolder) {
       });
   player.Wait(0.1);
   EXPECT_THAT(opened, ElementsAre(true, false, false));
+}
+
+TEST_F(UpdateTest, ComingBackDuringARestartLeavesNoCoverOnTheTitle) {
+  player.StartAtHome("settled");
+  RestartClient();
+  player.UntilScene("Update");
+  // In every frame, so that the clock's request is under way when the gateway starts afresh.
+  while (MainSystem::Instance().NowSceneName == "Update") player.Skip(0);
+  player.GoToTitle();
+  EXPECT_FALSE(Ui().isShowLoading());
 }
 
 }  // namespace
