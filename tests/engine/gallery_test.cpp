@@ -61,5 +61,21 @@ TEST_F(GalleryTest, DrawsTheThemeAndRasterisesTextOnce) {
   EXPECT_EQ(Fonts::Get().RasterisedCount(), rasterised);
 }
 
+TEST_F(PlayTest, ARoundClipShowsItsMiddleWhereverItLies) {
+  constexpr int kCount = 9;
+  constexpr int kSide = 112;
+  Build(R"(<node top="0" flow="column">
+             <node repeat="9" width="112" height="112" clip="true" radius="99">
+               <box inset="0" fill="white"/>
+             </node>
+           </node>)");
+  player.Step();
+  const Bitmap shot = Display::Get().Capture();
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_EQ(shot.At(shot.width / 2, kSide * i + kSide / 2), (Bitmap::Pixel{255, 255, 255, 255}))
+        << i;
+  }
+}
+
 }  // namespace
 }  // namespace plumtail

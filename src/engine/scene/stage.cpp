@@ -252,7 +252,12 @@ Ref<Node> FindInScene(std::string_view name) {
 }
 
 Ref<Node> FindTagged(std::string_view tag) {
-  return Stage::Get().Root().FindActive([tag](Node& node) { return node.tag == tag; });
+  Ref<Node> uppermost;
+  Stage::Get().Root().FindActive([&](Node& node) {
+    if (node.tag == tag) uppermost = node;
+    return false;
+  });
+  return uppermost;
 }
 
 }  // namespace plumtail

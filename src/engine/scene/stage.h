@@ -107,6 +107,7 @@ Ref<Node> CreateNode(std::string name);
 
 // Searches among the active nodes of the whole scene. They answer an empty handle for none.
 Ref<Node> FindInScene(std::string_view name);
+// Of several with the tag, the uppermost.
 Ref<Node> FindTagged(std::string_view tag);
 template <typename T>
 Ref<T> FindInScene() {

@@ -4,17 +4,13 @@
 
 #include "core/data/lookups.h"
 #include "core/main_system.h"
+#include "home/map/home_manager.h"
 
 namespace plumtail {
-namespace {
 
-constexpr std::string_view kMyCatId = "1";
+const Row& MyCat() { return Db().DB_CatByID[Home_Manager::kMyCatID]; }
 
-}  // namespace
-
-const Row& MyCat() { return Db().DB_CatByID[kMyCatId]; }
-
-bool IsMyCat(const Row& cat) { return cat["id"] == kMyCatId; }
+bool IsMyCat(const Row& cat) { return cat.Int("id") == Home_Manager::kMyCatID; }
 
 SpritePtr ProfilePicture(const Row& cat) {
   return MainSystem::Instance().SpriteCats(cat["profile_sprite"]);
@@ -29,7 +25,9 @@ Rows Followers(bool unmet_too) {
   return followers;
 }
 
-int CountFollowers() { return static_cast<int>(std::ranges::count(Followers(), false, IsMyCat)); }
+int CountFriends(const Rows& cats) {
+  return static_cast<int>(std::ranges::count(cats, false, IsMyCat));
+}
 
 const Rows& StoriesOf(std::string_view catID) {
   static const Rows kNone;

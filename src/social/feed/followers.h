@@ -15,8 +15,8 @@ SpritePtr ProfilePicture(const Row& cat);
 // The cats that follow a feed and that the player has met, or all of them. The player's own cat may
 // be among them.
 Rows Followers(bool unmet_too = false);
-// Those met, without the player's own.
-int CountFollowers();
+// How many of them are not the player's own.
+int CountFriends(const Rows& cats);
 
 // The cat's rows of the event table; none for a cat without stories.
 const Rows& StoriesOf(std::string_view catID);

@@ -76,7 +76,7 @@ void SNS_Manager::StartSNS() {
   Ui().close_feed = Guard([this] { OnClick_Close(); });
   mainPanel_->SetActive(true);
 
-  followerCount_ = CountFollowers();
+  followerCount_ = CountFriends(Followers());
   Find<Image>("MyIcon")->SetSprite(ProfilePicture(MyCat()));
   Find<Label>("MyName")->SetText(MainSystem::Instance().User.NickName);
   ShowSortType();

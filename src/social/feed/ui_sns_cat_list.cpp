@@ -33,7 +33,7 @@ void UI_SNS_CatList::ShowFollowers() {
   for (const Row& cat : followerEncountList) {
     Instantiate<UI_SNS_CatListSlot>("SNSFollowerSlot", list)->Show(cat);
   }
-  Find<Label>("textSubtitle")->SetText(Text(kFollowerCount, CountFollowers()));
+  Find<Label>("textSubtitle")->SetText(Text(kFollowerCount, CountFriends(followerEncountList)));
   Find("textNoFollowers")->SetActive(followerEncountList.empty());
 }
 

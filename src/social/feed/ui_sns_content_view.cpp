@@ -1,6 +1,7 @@
 #include "social/feed/ui_sns_content_view.h"
 
 #include "base/log.h"
+#include "collection/book/ui_logo_image_controll.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
 #include "engine/scene/stage.h"
@@ -56,6 +57,7 @@ void UI_SNS_ContentView::ShowContents(const std::string& postID, Ref<UI_SNS_Cont
 
   const Row& picture = Picture();
   Find("buttonCollection")->SetActive(picture.Bool("collection_book"));
+  Find<UI_LogoImageControll>("PartnerLogo")->InitLogoImage(LoadPictureID_);
   Node& typeIcon = *Find("typeIcon");
   typeIcon.SetActive(ShowPictureKind(typeIcon, post));
   Find<LayeredPicture>("ImageLayers")->Layers = LayersOfPost(post.LayerInfo);
@@ -135,14 +137,16 @@ void UI_SNS_ContentView::OnClick_DeleteContent() {
   if (!post) return;
   const std::string warning = IsNormalPicture(*post) ? "" : Text(kSpecialWarning);
   Ui().OpenConfirm(warning + Text(kDeleteQuestion), Guard([this](bool yes) {
-                     if (yes) DeletePosts({LoadContentID_}, Guard([this] { OnDeleted(); }));
+                     if (yes) DeletePost();
                    }));
 }
 
-// The view closes first, because the new page may open a question of its own.
-void UI_SNS_ContentView::OnDeleted() {
-  OnClick_Close();
-  if (const auto feed = FindInScene<SNS_Manager>()) feed->InitSNSPanel();
+void UI_SNS_ContentView::DeletePost() {
+  DeletePosts({LoadContentID_}, [close = Guard([this] { OnClick_Close(); })]() mutable {
+    // The view closes first, because the new page may open a question of its own.
+    close();
+    if (const auto feed = FindInScene<SNS_Manager>()) feed->InitSNSPanel();
+  });
 }
 
 void UI_SNS_ContentView::OnClick_AutoDelete(bool on) {

@@ -26,7 +26,7 @@ class UI_SNS_ContentView final : public Window {
   void OnClick_HeartIcon();
   void OnHeartsCollected();
   void OnClick_DeleteContent();
-  void OnDeleted();
+  void DeletePost();
   void OnClick_AutoDelete(bool on);
   void OnClick_ShareSNS();
   void OnClick_FullScreenPicture();

@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "home/map/home_manager.h"
 #include "net/calls/ajax_update_game_data.h"
 #include "social/feed/followers.h"
 #include "social/feed/sns_manager.h"
@@ -60,6 +61,7 @@ void UI_SNS_MyInfo::UpdateMyProfile() {
   Find<Label>("townFrameName")->SetText(Db().DB_TownFrameByID[game.User.TownFrameID]["name"]);
   Find<Label>("eventCount")->SetText(Text(kStoriesSeen, CountStoriesSeen()));
   ShowStatistics();
+  if (const auto home = FindInScene<Home_Manager>()) home->ResetHomeManager();
 }
 
 void UI_SNS_MyInfo::ShowStatistics() {
