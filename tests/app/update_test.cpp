@@ -206,10 +206,12 @@ TEST_F(UpdateTest, TheLoaderOpensOnlyBundlesOfTheDataFolder) {
 
 TEST_F(UpdateTest, ComingBackDuringARestartLeavesNoCoverOnTheTitle) {
   player.StartAtHome("settled");
+  const std::vector<BundlePtr>& loaded = MainSystem::Instance().AB_List;
+  const size_t all = loaded.size();
   RestartClient();
-  player.UntilScene("Update");
-  // In every frame, so that the clock's request is under way when the gateway starts afresh.
-  while (MainSystem::Instance().NowSceneName == "Update") player.Skip(0);
+  // So late that the clock's request is still under way when the gateway starts afresh.
+  player.Until([&] { return loaded.size() == all - 1; }, "the last bundle but one");
+  player.Skip(1);
   player.GoToTitle();
   EXPECT_FALSE(Ui().isShowLoading());
 }

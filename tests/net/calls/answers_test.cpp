@@ -201,8 +201,7 @@ TEST_F(AnswersTest, TheDeviceIsReportedWithItsLanguage) {
     Desktop::Get().language = DeviceLanguageOf(code, country);
     Ajax_UserData::SetMisc(Done());
     Outcome();
-    EXPECT_EQ(server.Last<UserDeviceMiscRegeditRequest>().LanguageNumber,
-              number);
+    EXPECT_EQ(server.Last<UserDeviceMiscRegeditRequest>().LanguageNumber, number);
   }
 }
 
