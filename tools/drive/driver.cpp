@@ -10,6 +10,9 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "core/data/lookups.h"
+#include "core/data/tables.h"
+#include "core/main_system.h"
 #include "drive/monkey.h"
 #include "drive/player.h"
 #include "drive/process.h"
@@ -99,6 +102,7 @@ class Launch {
     if (verb == "tree") return void(std::cout << screen::Tree());
     if (verb == "monkey") return PlayAtRandom(ParseInt(words.Next()));
     if (verb == "account") return player_.StartAtHome(words.Next());
+    if (verb == "set") return SetColumn(words);
     if (verb == "scene") return player_.UntilScene(words.Next());
     if (verb == "title") return player_.GoToTitle();
     if (verb == "home") return player_.GoHome();
@@ -125,6 +129,17 @@ class Launch {
     const std::string name = words.Next();
     player_.Expect(name);
     player_.Drag(from, screen::Matches(name).front()->WorldCenter());
+  }
+
+  static void SetColumn(Words& words) {
+    const std::string table = words.Next();
+    const std::string column = words.Next();
+    const std::string value = words.Next();
+    for (const std::string& copy : {table, table + "_" + MainSystem::Instance().Lang}) {
+      if (!Tables().GetDB(copy) && copy != table) continue;
+      for (Chunk* cell : Tables().GetDataForEdit(copy, column)) cell->Value = value;
+    }
+    Db().PreLoadBrimDatabase();
   }
 
   void Shot(const Path& file) { player_.Shot(shot_folder_.empty() ? Path() : shot_folder_ / file); }

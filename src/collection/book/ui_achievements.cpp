@@ -62,7 +62,8 @@ void ReportToTrackers(const std::string& event) {
   });
 }
 
-void OfferTownFrames() {
+void CheckTownFrame(bool isTownFrame) {
+  if (!isTownFrame) return;
   PlaySE("get_item");
   Ui().OpenConfirm(Text(kOfferProfile), Text(kToProfile), [](bool yes) {
     if (yes) Ui().OpenSNSMyInfo(false);
@@ -73,7 +74,7 @@ void Announce(const RewardItem& reward, bool isTownFrame) {
   const RewardLook look = LookOf(reward);
   PlaySE("get_item");
   Ui().OpenResultItem(Text(kReceived, Format("{0} x{1}", look.name, reward.ItemCount)), look.icon,
-                      look.is_rare, isTownFrame ? OfferTownFrames : Callback<>());
+                      look.is_rare, [isTownFrame] { CheckTownFrame(isTownFrame); });
 }
 
 }  // namespace
@@ -142,25 +143,25 @@ void UI_Achievements::OnCompleteAchieveData(const Row& achievement) {
   if (ReportToGameService(achievement)) ReportToTrackers(achievement["achievement_ios"]);
 
   const RewardItem reward = RewardOf(achievement);
-  auto close = Guard([this] { Close(); });
-  auto refill = Guard([this] {
-    SetDataList();
-    InitSlots();
-  });
-  const auto on_answer = [=, isTownFrame = achievement.Bool("town_frame")](
-                             bool ok, const RewardItem& granted) mutable {
-    Ui().ShowLoading(false);
-    if (!ok) {
-      close();
-      return ShowAlert();
-    }
-    Announce(granted, isTownFrame);
-    refill();
-    UI_Main_Top::Refresh();
-  };
+  const bool isTownFrame = achievement.Bool("town_frame");
   Ui().ShowLoading(true);
-  Ajax_CollectionItem::OpenCollectionReward(achievement.Int("id"), reward.RewardType, reward.ItemId,
-                                            reward.ItemCount, on_answer);
+  Ajax_CollectionItem::OpenCollectionReward(
+      achievement.Int("id"), reward.RewardType, reward.ItemId, reward.ItemCount,
+      std::bind_front(OnCompleteOpenCollectionReward, Ref<UI_Achievements>(*this), isTownFrame));
+}
+
+void UI_Achievements::OnCompleteOpenCollectionReward(Ref<UI_Achievements> window, bool isTownFrame,
+                                                     bool ok, const RewardItem& reward) {
+  Ui().ShowLoading(false);
+  if (!ok) {
+    if (window) window->Close();
+    return ShowAlert();
+  }
+  Announce(reward, isTownFrame);
+  UI_Main_Top::Refresh();
+  if (!window) return;
+  window->SetDataList();
+  window->InitSlots();
 }
 
 void UI_Achievements::DestoryUI() {

@@ -8,6 +8,7 @@
 namespace plumtail {
 
 class ScrollView;
+struct RewardItem;
 
 // The achievements in two tabs, to do and done. A tap on one that is reached claims its reward.
 class UI_Achievements final : public Window {
@@ -23,6 +24,9 @@ class UI_Achievements final : public Window {
   void SetDataList();
   void InitSlots();
   void OnCompleteAchieveData(const Row& achievement);
+  // The reward is announced even if the window has closed meanwhile.
+  static void OnCompleteOpenCollectionReward(Ref<UI_Achievements> window, bool isTownFrame, bool ok,
+                                             const RewardItem& reward);
   Rows& RowsOf(Tab tab) { return RewardList_[static_cast<size_t>(tab)]; }
 
   Callback<> resultHanlder_;

@@ -3,8 +3,6 @@
 #include "collection/puzzle/mailman_manager.h"
 #include "collection/puzzle/puzzle_condition_manager.h"
 #include "core/data/lookups.h"
-#include "core/files/bundle_file.h"
-#include "core/files/public_system.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
 #include "core/time_sys.h"
@@ -17,6 +15,7 @@
 #include "net/calls/ajax_puzzle.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
+#include "ui/views/shopkeeper.h"
 
 namespace plumtail {
 namespace {
@@ -125,17 +124,10 @@ void UI_Mailman::SayGoodbye() {
 }
 
 void UI_Mailman::ShowWindow() {
-  PublicSystem::Instance().theAssetBundle->GetSingleAssetBundle(
-      SettingText(kFigure) + kBundleExtension,
-      Guard([this](const BundlePtr& figure) { ShowPanel(figure); }));
+  LoadShopkeeper(*spineLesserPanda_, kFigure, kSkin, [this] { ShowPanel(); });
 }
 
-void UI_Mailman::ShowPanel(const BundlePtr& figure) {
-  if (figure) {
-    spineLesserPanda_->SetSkeleton(figure->skeletons.Find(SettingText(kFigure) + "_SkeletonData"));
-    spineLesserPanda_->SetSkin(SettingText(kSkin));
-    spineLesserPanda_->Play("normal");
-  }
+void UI_Mailman::ShowPanel() {
   mainPanel_->SetActive(true);
   StopRoutines();
   CountDown();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/data/row.h"
-#include "engine/assets/bundle.h"
 #include "ui/window.h"
 
 namespace plumtail {
@@ -27,7 +26,7 @@ class UI_Mailman final : public Window {
   void SayGoodbye();
 
   void ShowWindow();
-  void ShowPanel(const BundlePtr& figure);
+  void ShowPanel();
   Routine CountDown();
 
   Ref<Node> mainPanel_;

@@ -10,9 +10,11 @@
 #include "core/save/plain_store.h"
 #include "core/sound/sound_system.h"
 #include "engine/chance.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "home/hud/ui_main_top.h"
 #include "net/calls/ajax_trip.h"
+#include "social/story/ui_tutorial.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -77,6 +79,7 @@ void UI_Package::ShowPackagePanel(SpritePtr ticketSprite, const Row& itemData,
   if (!tutorial.isCompleteTutorialForNewGame) return ShowContent();
   if (FilmCountMax_ > 1 && !tutorial.isCompleteTutorialForFilm) {
     ShowContent();
+    if (const auto guide = FindInScene<UI_Tutorial>()) guide->StartTutorialFilm();
   } else if (RandomInt(0, kSurpriseOdds) == 0) {
     Find("eventFxPanel")->SetActive(true);
   } else {

@@ -4,7 +4,6 @@
 #include "collection/trip/video_offer.h"
 #include "core/data/tables.h"
 #include "core/data/weighted_draw.h"
-#include "core/files/public_system.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
 #include "core/time_sys.h"
@@ -16,11 +15,12 @@
 #include "home/carpenter/carpenter_manager.h"
 #include "home/carpenter/carpenter_offers.h"
 #include "home/items/item_deals.h"
-#include "home/items/item_display.h"
 #include "home/room/image_loader.h"
 #include "net/calls/ajax_combine_items.h"
+#include "social/merchant/ui_lesser_shop.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
+#include "ui/views/shopkeeper.h"
 
 namespace plumtail {
 namespace {
@@ -63,15 +63,10 @@ void UI_Carpenter::ShowCarpenter() {
   Find("mainPanel")->SetActive(false);
   UpdateRandomRecipeItemInfo();
 
-  PublicSystem::Instance().theAssetBundle->GetSingleAssetBundle(
-      Format("{0}.vireo3d", SettingText(kFigureName)),
-      Guard([this](const BundlePtr& bundle) { OnBundleLoaded(bundle); }));
+  LoadShopkeeper(*figure_, kFigureName, kFigureSkin, [this] { OnBundleLoaded(); });
 }
 
-void UI_Carpenter::OnBundleLoaded(const BundlePtr& bundle) {
-  const std::string skeleton = Format("{0}_SkeletonData", SettingText(kFigureName));
-  figure_->SetSkeleton(bundle ? bundle->skeletons.Find(skeleton) : nullptr);
-  figure_->SetSkin(SettingText(kFigureSkin));
+void UI_Carpenter::OnBundleLoaded() {
   PlaySE("lesser_bell");
   UpdateCarpenterShopUI();
   ScaleIn();
@@ -145,13 +140,9 @@ void UI_Carpenter::OnRandomCreated(const RoomItemInfo& piece) {
 void UI_Carpenter::UpdateItemSlot(const Node& slot, SpritePtr itemIcon, SpritePtr priceIcon,
                                   const std::string& priceValue, bool buy,
                                   std::optional<int> haveItemID) {
-  slot.Find<Label>("TextPrice")->SetText(priceValue == "ads" ? VideoButtonText() : priceValue);
-  slot.Find<Image>("ImagePriceIcon")->SetSprite(std::move(priceIcon));
-  slot.Find<Image>("ImageItem")->SetSprite(std::move(itemIcon));
-  slot.Find("ImageBuy")->SetActive(buy);
-  Label& have = *slot.Find<Label>("TextHaveCount");
-  have.SetActive(haveItemID.has_value());
-  if (haveItemID) have.SetText(OwnedText(MainSystem::Instance().ItemCount(*haveItemID)));
+  UI_Lesser_Shop::UpdateItemSlot(slot, std::move(itemIcon), std::move(priceIcon),
+                                 priceValue == "ads" ? VideoButtonText() : priceValue, buy,
+                                 haveItemID);
 }
 
 void UI_Carpenter::DestoryUI() {

@@ -41,7 +41,7 @@ class UI_Carpenter final : public Window {
 
  private:
   void OnCreate() override;
-  void OnBundleLoaded(const BundlePtr& bundle);
+  void OnBundleLoaded();
   void OnRandomCreated(const RoomItemInfo& piece);
   void UpdateCarpenterShopUI();
   void ShowPresentReady(bool ready);

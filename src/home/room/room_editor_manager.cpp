@@ -19,6 +19,7 @@
 #include "home/room/ui_room_inven.h"
 #include "home/room/ui_score_slot.h"
 #include "net/calls/ajax_room.h"
+#include "social/story/ui_tutorial.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -95,7 +96,11 @@ void RoomEditor_Manager::StartRoomEdit() {
   ToggleEditMode(editMode_);
   SetZoom();
 
-  if (Tuto_Manager::Instance().isCompleteTutorialForMyRoom) AskOnceWhetherToShowRoom();
+  if (Tuto_Manager::Instance().isCompleteTutorialForMyRoom) return AskOnceWhetherToShowRoom();
+  if (const auto guide = FindInScene<UI_Tutorial>()) {
+    Tuto_Manager::Instance().isTutorialForMyRoomIng = true;
+    guide->StartTutorialMyRoom();
+  }
 }
 
 void RoomEditor_Manager::DestoryUI() {

@@ -16,8 +16,7 @@ void Ajax_Mail::GetMailSList(Callback<bool, std::vector<MailBox>> resultHandler)
 
 void Ajax_Mail::CheckMail(Callback<bool> resultHandler) {
   Ask(UserMailBoxCheckRequest(), [resultHandler](const auto& answer, const auto&) {
-    Call(resultHandler,
-         answer.ResultNumber == 0 && answer.LastIndex > Load::LoadLong("MailLastIndex"));
+    Call(resultHandler, answer.ResultNumber == 0 && answer.LastIndex > Load::LoadLong(kLastSeen));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/lookups.h"
 #include "core/main_system.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 
@@ -25,6 +26,11 @@ std::optional<RewardLook> RewardLook::Of(RewardTypes type, int id) {
   if (!room_type || !RoomItemRows(*room_type).Find(id)) return std::nullopt;
   const RoomItemInfo item(*room_type, id);
   return RewardLook{item.ItemName, game.RoomIcon(item.IconName), item.IsRare, item};
+}
+
+void OpenResult(const std::string& text, const RewardLook& look, Callback<> closed) {
+  if (look.room_item) return Ui().OpenResultItem(text, *look.room_item, std::move(closed));
+  Ui().OpenResultItem(text, look.icon, look.is_rare, std::move(closed));
 }
 
 }  // namespace plumtail

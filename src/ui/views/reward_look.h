@@ -5,6 +5,7 @@
 
 #include "core/player/room_item.h"
 #include "engine/assets/sprite.h"
+#include "engine/scene/component.h"
 
 namespace plumtail {
 
@@ -19,5 +20,8 @@ struct RewardLook {
   // None for a film, an unknown type, or an item that the tables lack.
   static std::optional<RewardLook> Of(RewardTypes type, int id);
 };
+
+// The result popup for a reward; for a room item, the one that offers to install it.
+void OpenResult(const std::string& text, const RewardLook& look, Callback<> closed = {});
 
 }  // namespace plumtail

@@ -1,0 +1,152 @@
+#include "social/story/tutorial_overlay.h"
+
+#include "base/log.h"
+#include "core/sound/sound_system.h"
+#include "engine/motion/animator.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "social/feed/followers.h"
+#include "social/story/story_pages.h"
+#include "ui/views/typing_text.h"
+
+namespace plumtail {
+namespace {
+
+constexpr float kFocusSeconds = 0.5f;
+
+// The player cannot scroll while the overlay is up.
+void ScrollIntoView(const Node& target) {
+  if (const auto view = target.GetAbove<ScrollView>()) view->Reveal(target);
+}
+
+void LayOver(Node& node, const Node& target) {
+  node.SetSize(target.WorldBounds().Size());
+  node.SetWorldPosition(target.WorldCenter());
+}
+
+// The frame's pointer comes from the side that has room for it.
+void Surround(Node& frame, const Node& target) {
+  LayOver(frame, target);
+  const bool is_high = target.WorldCenter().y > 0;
+  frame.Find("FromBelow")->SetActive(is_high);
+  frame.Find("FromAbove")->SetActive(!is_high);
+}
+
+}  // namespace
+
+void TutorialOverlay::OnCreate() {
+  BackgrounPanel_ = Find("BackgrounPanel");
+  dialoguePosition_ = Find("dialoguePosition");
+  dialogueAnimator_ = dialoguePosition_->Require<Animator>();
+  textDialogue_ = Find<TypingText>("textDialogue");
+  buttonNextDialogue_ = Find("buttonNextDialogue");
+  focusIcon_ = Find("focusIcon");
+  markerIcon_ = Find("markerIcon");
+  OnTap(*this, "buttonNextDialogue", [this] { OnClick_NextDialogue(); });
+  OnTap(*this, "focusIcon", [this] { OnClick_Focus(); });
+  Handle("OnCompleteDialogue", [this] { Finish(); });
+}
+
+void TutorialOverlay::FollowTargets() {
+  if (focusTarget_) Surround(*focusIcon_, *focusTarget_);
+  if (marker_target_) Surround(*markerIcon_, *marker_target_);
+
+  const Ref<Node> lit = focusTarget_ ? focusTarget_ : marker_target_;
+  Node& spotlight = *BackgrounPanel_->Find("Spotlight");
+  BackgrounPanel_->Find("Veil")->SetActive(!lit);
+  spotlight.SetActive(bool(lit));
+  if (lit) LayOver(spotlight, *lit);
+}
+
+void TutorialOverlay::Clear() {
+  BackgrounPanel_->SetActive(false);
+  dialoguePosition_->SetActive(false);
+  buttonNextDialogue_->SetActive(false);
+  focusIcon_->SetActive(false);
+  focusTarget_ = nullptr;
+  isFocusTouch_ = true;
+  FollowTargets();
+}
+
+void TutorialOverlay::Finish() {
+  Clear();
+  Call(std::exchange(done_, {}));
+}
+
+// --- The dialogue
+
+void TutorialOverlay::TutorialDialogue(std::string_view key, Callback<> done) {
+  done_ = std::move(done);
+  tutoDialogue_ = FindPages("tutorial", "step", key);
+  if (tutoDialogue_.empty()) {
+    LogWarning("The tutorial lacks the dialogue \"{}\"", key);
+    return Finish();
+  }
+  Find<Image>("Portrait")->SetSprite(ProfilePicture(MyCat()));
+  BackgrounPanel_->SetActive(true);
+  dialoguePosition_->SetActive(true);
+  buttonNextDialogue_->SetActive(true);
+  dialogueAnimator_->Trigger("open");
+  nowPage_ = 0;
+  ShowTutorialDialogue();
+}
+
+void TutorialOverlay::ShowTutorialDialogue() {
+  Find("MoreMark")->SetActive(false);
+  if (nowPage_ == tutoDialogue_.size()) {
+    buttonNextDialogue_->SetActive(false);
+    return dialogueAnimator_->Trigger("close");
+  }
+  const Row& page = tutoDialogue_[nowPage_];
+  const std::string& place = page["pos_y"];
+  if (place == "Top") dialoguePosition_->SetPosition(Find("topPosition")->Position());
+  if (place == "Center") dialoguePosition_->SetPosition(Vec2(0));
+  if (place == "Bottom") dialoguePosition_->SetPosition(Find("bottomPosition")->Position());
+  Find<Label>("textName")->SetText(PageWords(page, "name"));
+  textDialogue_->Type(PageWords(page, "text"), [this] { Find("MoreMark")->SetActive(true); });
+}
+
+void TutorialOverlay::OnClick_NextDialogue() {
+  PlaySE("touch");
+  if (textDialogue_->IsTyping()) return textDialogue_->Finish();
+  ++nowPage_;
+  ShowTutorialDialogue();
+}
+
+// --- The focus and the marker
+
+void TutorialOverlay::ShowFocus(Ref<Node> target, Callback<> tapped) {
+  done_ = std::move(tapped);
+  focusTarget_ = target;
+  if (target) {
+    ScrollIntoView(*target);
+  } else {
+    focusIcon_->SetPosition(Vec2(0));
+  }
+  FollowTargets();
+  BackgrounPanel_->SetActive(true);
+  focusIcon_->SetActive(true);
+  focusIcon_->scale = Vec2(0);
+  ScaleTo(*focusIcon_, Vec2(1), {.seconds = kFocusSeconds, .ease = Ease::OutBack, .done = [this] {
+                                   OnCompleteShowFocus();
+                                 }});
+}
+
+void TutorialOverlay::OnClick_Focus() {
+  if (isFocusTouch_) return;
+  PlaySE("touch");
+  Finish();
+}
+
+void TutorialOverlay::ShowMarker(Ref<Node> target) {
+  marker_target_ = target;
+  markerIcon_->SetActive(bool(target));
+  if (target) ScrollIntoView(*target);
+  FollowTargets();
+}
+
+void TutorialOverlay::HideMarker() { ShowMarker(nullptr); }
+
+}  // namespace plumtail
