@@ -1,6 +1,7 @@
 #include "main/game.h"
 
 #include "app/components.h"
+#include "app/hooks.h"
 #include "collection/components.h"
 #include "collection/trip/game_manager.h"
 #include "core/components.h"
@@ -13,6 +14,7 @@
 #include "engine/os/bridge.h"
 #include "engine/scene/stage.h"
 #include "home/components.h"
+#include "home/map/home_manager.h"
 #include "net/calls/ajax_store.h"
 #include "net/calls/ajax_time.h"
 #include "net/gateway/components.h"
@@ -42,6 +44,9 @@ void ConnectHooks() {
   hooks::ask_server_time = Ajax_Time::GetTime;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+  hooks::change_my_room_enable_state = [](bool always_shown) {
+    if (const auto home = FindInScene<Home_Manager>()) home->ChangeMyRoomEnableState(always_shown);
+  };
   hooks::check_game_value_on_server = [] {
     const Ref<Game_Manager> home = FindInScene<Game_Manager>();
     if (home) home->CheckGameValueOnServer();

@@ -1,6 +1,7 @@
 #include "core/player/room_cat_inventory.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/map_test.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
@@ -30,6 +31,15 @@ TEST_F(MapTest, TheHouseClosesDuringATripUnlessItIsAlwaysShown) {
     Home()->ChangeMyRoomEnableState(false);
     player.Expect("HomeOutsideNew/transformMyCat");
   }
+}
+
+TEST_F(MapTest, TheOptionOpensTheHouseAtOnce) {
+  Home()->SetCatActive(false);
+  Ui().OpenOption();
+  player.Tap("toggleMyRoom");
+  EXPECT_FALSE(Named("ClosedHouse")->IsActive());
+  player.Tap("toggleMyRoom");
+  EXPECT_TRUE(Named("ClosedHouse")->IsActive());
 }
 
 TEST_F(MapTest, TheDepartingCatHidesItselfAndCanLeaveAgain) {
