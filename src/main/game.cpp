@@ -1,6 +1,7 @@
 #include "main/game.h"
 
 #include "app/components.h"
+#include "app/hooks.h"
 #include "collection/components.h"
 #include "collection/trip/game_manager.h"
 #include "core/components.h"
@@ -13,6 +14,7 @@
 #include "engine/os/bridge.h"
 #include "engine/scene/stage.h"
 #include "home/components.h"
+#include "home/map/home_manager.h"
 #include "net/calls/ajax_store.h"
 #include "net/calls/ajax_time.h"
 #include "net/gateway/components.h"
@@ -46,6 +48,9 @@ void ConnectHooks() {
     const Ref<Game_Manager> home = FindInScene<Game_Manager>();
     if (home) home->CheckGameValueOnServer();
     return bool(home);
+  };
+  hooks::change_my_room_enable_state = [](bool always_shown) {
+    if (const auto home = FindInScene<Home_Manager>()) home->ChangeMyRoomEnableState(always_shown);
   };
 }
 

@@ -1,6 +1,7 @@
 #include "core/player/room_cat_inventory.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/map_test.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
@@ -29,6 +30,15 @@ TEST_F(MapTest, TheHouseClosesDuringATripUnlessItIsAlwaysShown) {
     Home()->SetCatActive(true);
     Home()->ChangeMyRoomEnableState(false);
     player.Expect("HomeOutsideNew/transformMyCat");
+  }
+}
+
+TEST_F(MapTest, TheOptionOpensAndClosesTheHouseAtOnce) {
+  Home()->SetCatActive(false);
+  Ui().OpenOption();
+  for (int tap = 0; tap < 2; ++tap) {
+    player.Tap("toggleMyRoom");
+    EXPECT_EQ(player.Sees("HomeOutsideNew"), main.MyRoomAlwaysShow);
   }
 }
 

@@ -187,11 +187,11 @@ TEST_F(RoomEditorTest, PapersAndFloorsComeOutOfStorageAndGoBack) {
   EXPECT_EQ(RoomItemInventory::GetInventoryItemCount(RoomItemType::WALL, 2001), 2);
 }
 
-TEST_F(RoomEditorTest, TheStorageKeepsItsTabAndOffersOnlyWhatCanBePlaced) {
+TEST_F(RoomEditorTest, TheStorageKeepsItsTabAndListsOnlyWhatIsLeft) {
   Open();
   player.Tap("MyRoomTutorialButton2");
   player.Expect("Stored_1002/Size", "2x1");
-  player.Absent("Stored_1101/ButtonInstall");
+  player.Expect("Stored_1101/ButtonInstall");
   player.Tap("Stored_1002/ButtonInstall");
   player.Tap("ButtonPutAway");
   player.Absent(kSofaPicture);
