@@ -9,12 +9,12 @@
 #include "engine/os/desktop.h"
 #include "engine/scene/stage.h"
 #include "sdk/money/game_ad_manager.h"
+#include "sdk/publisher/game_consts.h"
 
 namespace plumtail {
 namespace {
 
 constexpr char kBrowser[] = "InAppBrowser";
-constexpr char kProductName[] = "Plumtail";
 constexpr SettingId kContactPage{"contact_us"};
 
 }  // namespace
@@ -36,7 +36,7 @@ void WebView_Manager::OnCreate() {
 void WebView_Manager::OpenURL(const std::string& url, Callback<> closed) {
   GameAdManager::Instance().RemoveBanner();
   resultHandler_ = std::move(closed);
-  Bridge::Get().Call(kBrowser, "OpenURL", {url, kProductName, Owner().name});
+  Bridge::Get().Call(kBrowser, "OpenURL", {url, GameConsts::kDisplayName, Owner().name});
 }
 
 void WebView_Manager::ShowContact(Callback<> closed) {

@@ -44,6 +44,9 @@ void ConnectHooks() {
   hooks::ask_server_time = Ajax_Time::GetTime;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
+  hooks::change_my_room_enable_state = [](bool always_shown) {
+    if (const auto home = FindInScene<Home_Manager>()) home->ChangeMyRoomEnableState(always_shown);
+  };
   hooks::check_game_value_on_server = [] {
     const Ref<Game_Manager> home = FindInScene<Game_Manager>();
     if (home) home->CheckGameValueOnServer();

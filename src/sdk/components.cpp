@@ -5,6 +5,7 @@
 #include "sdk/money/payment/test_store.h"
 #include "sdk/money/ui_video_reward.h"
 #include "sdk/publisher/app_state.h"
+#include "sdk/publisher/local_position_printer.h"
 #include "sdk/publisher/promotion/simple_webview.h"
 #include "sdk/publisher/tesseras_system.h"
 #include "sdk/vanto_rec.h"
@@ -19,6 +20,7 @@ void RegisterSdkComponents(Layouts& layouts) {
   layouts.Register<SimpleWebview>("SimpleWebview");
   layouts.Register<GViewButton>("GViewButton");
   layouts.Register<SoundPauseComponents>("SoundPauseComponents");
+  layouts.Register<LocalPositionPrinter>("LocalPositionPrinter");
   layouts.Register<TesserasAppRate>("TesserasAppRate");
 }
 

@@ -34,14 +34,16 @@ void VantoRec::OnCreate() {
   if (_rec && &*_rec != this) return Destroy();
   _rec = *this;
   Owner().KeepAcrossScenes();
-  Handle("ShowBanner", [] { GameAdManager::Instance().ShowBanner(); });
+  Handle("ShowBanner", ShowBanner);
 
   TesserasSystem::InitAllSystem();
   XPrefStore::Init();
   TesserasAppRate::Init();
   TryRateStars();
-  TsrAppState::Instance().BindEvent_OnGameIsFocused(Guard([this] { OnGameRefocused(); }),
-                                                    "VantoRec->OnGameRefocused");
+  TsrAppState& app_state = TsrAppState::Instance();
+  app_state.Initialize();
+  app_state.BindEvent_OnGameIsFocused(Guard([this] { OnGameRefocused(); }),
+                                      "VantoRec->OnGameRefocused");
   GameAdManager::Instance().Init();
   GameIAPManager::Init();
 }
@@ -64,6 +66,8 @@ void VantoRec::ShowVantoAd() {
   SimpleWebview::ShowWebviewInformation(
       GameConsts::BUNDLE_ID(), TesserasTrackerMgr::Instance().GetChannelID(), Host::platform, {});
 }
+
+void VantoRec::ShowBanner() { GameAdManager::Instance().ShowBanner(); }
 
 void VantoRec::OnGameRefocused() {
   if (++count <= 1 || isShownAd || Host::is_editor) return;

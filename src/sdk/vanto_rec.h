@@ -13,6 +13,8 @@ class VantoRec final : public Component {
 
   // Opens the panel of recommended games.
   static void ShowVantoAd();
+  // Also a message, for a button or an animation.
+  static void ShowBanner();
 
  private:
   void OnCreate() override;

@@ -6,6 +6,8 @@
 #include "core/data/lookups.h"
 #include "core/files/public_system.h"
 #include "core/main_system.h"
+#include "ui/interface_manager.h"
+#include "ui/prompts.h"
 
 namespace plumtail {
 namespace {
@@ -200,6 +202,18 @@ TEST_F(UpdateTest, TheLoaderOpensOnlyBundlesOfTheDataFolder) {
       });
   player.Wait(0.1);
   EXPECT_THAT(opened, ElementsAre(true, false, false));
+}
+
+TEST_F(UpdateTest, ComingBackDuringARestartLeavesNoCoverOnTheTitle) {
+  player.StartAtHome("settled");
+  const std::vector<BundlePtr>& loaded = MainSystem::Instance().AB_List;
+  const size_t all = loaded.size();
+  RestartClient();
+  // So late that the clock's request is still under way when the gateway starts afresh.
+  player.Until([&] { return loaded.size() == all - 1; }, "the last bundle but one");
+  player.Skip(1);
+  player.GoToTitle();
+  EXPECT_FALSE(Ui().isShowLoading());
 }
 
 }  // namespace

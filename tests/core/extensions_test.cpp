@@ -2,6 +2,8 @@
 #include "core/extensions/array_extensions.h"
 #include "core/extensions/node_extensions.h"
 #include "core/extensions/string_extensions.h"
+#include "core/main_system.h"
+#include "engine/widgets/label.h"
 #include "support/play_test.h"
 
 namespace plumtail {
@@ -58,6 +60,39 @@ TEST_F(NodeExtensionsTest, AnEdgeMovesAlone) {
   EXPECT_EQ(GetTop(*node), 372);
   EXPECT_EQ(node->WorldBounds().min, kCanvas.min + Vec2(20, 10));
   EXPECT_EQ(node->WorldBounds().max, kCanvas.max - Vec2(10, 372));
+}
+
+TEST_F(NodeExtensionsTest, ACopyTakesItsPlaceAmongTheChildrenAndAStretchedOneFillsItsParent) {
+  const Ref<Node> parent =
+      Build("<node name='P' width='200' height='100'><node name='Old'/></node>")->Find("P");
+  Layouts::Get().Library().Add("copies", R"(<layouts>
+      <node name="Small" x="30" y="9" width="10" height="20" scale="2"/>
+      <node name="Wide" inset="5 10 15 20"/></layouts>)");
+  const Ref<Node> small = Instantiate_To("Small", *parent, 0);
+  const Ref<Node> wide = Instantiate_To("Wide", *parent, 99);
+  EXPECT_THAT(parent->Children(), ElementsAre(small, parent->Find("Old"), wide));
+  EXPECT_EQ(small->WorldBounds().max, Vec2(5, 10));
+  EXPECT_EQ(wide->WorldBounds().min, parent->WorldBounds().min);
+  EXPECT_EQ(wide->WorldBounds().max, parent->WorldBounds().max);
+
+  ScreenOut(*small, true);
+  EXPECT_EQ(small->Position(), Vec2(-kCanvasSize.x, 0));
+}
+
+TEST_F(NodeExtensionsTest, OnlyATextThatRunsOverGetsANewHeight) {
+  const Ref<Label> label =
+      Build("<text name='T' width='120' height='60' text='Hi'/>")->Find<Label>("T");
+  Reset_Height(*label);
+  EXPECT_EQ(label->Owner().Size(), Vec2(120, 60));
+  label->SetText("A cat went out to see the world, and sent a picture home every day.");
+  Reset_Height(*label);
+  EXPECT_FALSE(label->Overflows());
+  EXPECT_EQ(label->Owner().Size().x, 120);
+}
+
+TEST_F(NodeExtensionsTest, ATextureBecomesASpriteOfItsSize) {
+  EXPECT_EQ(toSprite(Bitmap(8, 4))->Size(), Vec2(8, 4));
+  EXPECT_EQ(MainSystem::ConvertToSprite(*toSprite(Bitmap(8, 4))).width, 8);
 }
 
 }  // namespace

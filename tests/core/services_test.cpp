@@ -98,6 +98,43 @@ TEST_F(SoundTest, MutingTheEffectsLeavesTheMusic) {
   EXPECT_TRUE(Audio::Get().At(0).ignores_output_volume);
 }
 
+TEST_F(SoundTest, AMaskPicksTheChannelAndAClipIsFoundOnEveryOne) {
+  SoundManager& mixer = SoundManager::GetSingleton();
+  const SoundPtr purr = SoundClip::FromBytes("purr", "");
+  for (const int channel : {2, 5, -1}) EXPECT_EQ(mixer.PlayClip(purr, 0b100100, true), channel);
+  const int bell = PlaySE("bell");
+  mixer.SetVolume(purr, 0.25f);
+  EXPECT_EQ(mixer.GetVolume(5), 0.25f);
+  EXPECT_TRUE(mixer.IsPlaying(SoundClip::FromBytes("purr", "")));
+  mixer.StopClip(purr);
+  EXPECT_FALSE(mixer.IsPlaying(purr));
+  EXPECT_TRUE(Audio::Get().IsPlaying(bell));
+  mixer.StopOthers();
+  EXPECT_FALSE(Audio::Get().IsPlaying(bell));
+}
+
+TEST_F(SoundTest, ShufflingCrossesOverToTheFoldersNextFile) {
+  SoundManager& mixer = SoundManager::GetSingleton();
+  const Path working_folder = std::filesystem::current_path();
+  std::filesystem::current_path(Engine::Get().DataFolder());
+  WriteFile("music/notes.txt", "");
+  ExpectLoggedError("holds no Ogg file");
+  mixer.ShuffleMusic();
+
+  for (const char* file : {"music/a.ogg", "music/b.ogg"}) WriteFile(file, "OggS");
+  mixer.ShuffleMusic();
+  player.Wait(0.1);
+  EXPECT_EQ(mixer.GetVolume(0), 0.5f);
+  mixer.ShuffleMusic();
+  player.Wait(2.5);
+  for (const int channel : {0, 1}) EXPECT_NEAR(mixer.GetVolume(channel), 0.25f, 0.02f);
+  player.Wait(3);
+  EXPECT_FALSE(Audio::Get().IsPlaying(0));
+  EXPECT_TRUE(Audio::Get().IsPlaying(1));
+  EXPECT_THAT(sounds, testing::UnorderedElementsAre("a", "b"));
+  std::filesystem::current_path(working_folder);
+}
+
 TEST(SoundWithoutEngineTest, PlaysNothing) { EXPECT_EQ(PlaySE("touch"), -1); }
 
 using MainSystemTest = CoreTest;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "sdk/publisher/containers/debug_views.h"
 #include "sdk/publisher/containers/serializable_dictionary.h"
 #include "sdk/publisher/containers/serializable_lookup.h"
 #include "sdk/publisher/containers/serializable_tuple.h"
@@ -78,6 +79,18 @@ TEST(ContainersTest, TuplesHashAndPrintTheirItems) {
   EXPECT_EQ(SerializableTuple(1, 2).GetHashCode(), 35);
   EXPECT_EQ(SerializableTuple(1, 2, 3, 4).GetHashCode(), (35 * 33) ^ (3 * 33) ^ 4);
   EXPECT_EQ(SerializableTuple(1, std::string("tea"), 3).ToString(), "(1, tea, 3)");
+}
+
+TEST(ContainersTest, DebugViewsCopyWhatAWalkMeets) {
+  TestDictionary map;
+  for (const char* key : {"a", "b", "c"}) map.Add(key, map.Count());
+  map.Remove("a");
+  EXPECT_THAT(IDictionaryDebugView<TestDictionary>(map).Items(),
+              testing::ElementsAre(testing::Pair("b", 1), testing::Pair("c", 2)));
+  EXPECT_THAT(DictionaryKeyCollectionDebugView<TestDictionary>(map).Items(),
+              testing::ElementsAre("b", "c"));
+  EXPECT_THAT(DictionaryValueCollectionDebugView<TestDictionary>(map).Items(),
+              testing::ElementsAre(1, 2));
 }
 
 }  // namespace

@@ -53,6 +53,13 @@ TEST_F(PromotionTest, TheLocalServersTwoGamesShowUntilTheCountdownEnds) {
   player.Absent("WebViewPanel");
 }
 
+TEST_F(PromotionTest, TheTrialPanelAsksWithItsOwnQuery) {
+  SimpleWebview::ShowTestWebview();
+  player.Until("WebViewPanel");
+  EXPECT_THAT(FindInScene<SimpleWebview>()->Url,
+              testing::EndsWith("/ads/?p=android&b=test&f=json&v=2&c=test"));
+}
+
 TEST_F(PromotionTest, OnlyWebPicturesShowAndOnlyKnownLinksOpen) {
   const std::string list = R"({"Items":[null,
       {"Link":"HTTPS://a.example/X","Image":"@/picture"},

@@ -144,6 +144,19 @@ TEST_F(PublisherTest, UtilitiesFallBackOrPassTheErrorOn) {
   EXPECT_EQ(TsrCoreUtils::GetDeviceCRC(), "unknown");
 }
 
+TEST(EncrypterTest, Base64CarriesATextInItsEncoding) {
+  using namespace TsrCoreUtils::Encrypter;
+  using enum TextEncoding;
+  for (const auto& [encoding, coded] : {std::pair(Utf8, "YfCfkIg="),
+                                        {Utf16LittleEndian, "YQA92Ajc"},
+                                        {Utf16BigEndian, "AGHYPdwI"}}) {
+    EXPECT_EQ(Base64Encode(encoding, "a🐈"), coded);
+    EXPECT_EQ(Base64Decode(encoding, coded), "a🐈");
+    EXPECT_EQ(Base64Decode(encoding, "2Ng="), "2Ng=") << "Half a character";
+  }
+  EXPECT_THROW(Base64Decode("?"), FormatError);
+}
+
 TEST_F(PublisherTest, AScreenshotReachesTheShareSheet) {
   for (const auto& [title, text] : {std::pair{"", "Look url"}, {"Cats", "【Cats】\nLook url"}}) {
     TesserasNativeShare::Instance().ShareScreenShot(title, "Look", "url");

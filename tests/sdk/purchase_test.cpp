@@ -275,5 +275,15 @@ TEST(SubscriptionTest, JsonGivesOnlyMembersOfTheRightKind) {
   EXPECT_FALSE(answer.GetDetailByProductId("tea"));
 }
 
+TEST(AndroidConfigTest, WhatATextLeavesOutKeepsItsDefault) {
+  AndroidConfig android;
+  android.ReadConfig("\xEF\xBB\xBF{\"ACTIVE_WXPAY\":false,\"SUB_CHANNEL_ID\":\"7\"}");
+  EXPECT_EQ(android.Config.SUB_CHANNEL_ID, "7");
+  EXPECT_TRUE(android.Config.ACTIVE_ALIPAY && !android.Config.ACTIVE_WXPAY);
+  android.ReadConfig("no settings");
+  EXPECT_TRUE(android.Config.ACTIVE_WXPAY);
+  EXPECT_THROW(android.ReadConfig("{oops}"), FormatError);
+}
+
 }  // namespace
 }  // namespace plumtail

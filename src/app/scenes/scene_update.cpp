@@ -168,6 +168,8 @@ void Scene_Update::CompleteAssetLoad(const BundlePtr& bundle) {
 void Scene_Update::CompleteLoadAssetBundle() {
   theDownloadUI_->UpdateUIForFileDownload(1);
   HttpManager::Instance()->Initialize(SettingInt(kContentVersion));
+  // If the player has just come back, that dropped the clock's request, which would lift the cover.
+  Ui().ShowLoading(false);
   MainSystem::Instance().LoadScene("Title");
 }
 

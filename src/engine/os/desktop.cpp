@@ -9,16 +9,16 @@
 #include <cstring>
 #include <thread>
 
+#include "base/device_languages.h"
 #include "base/log.h"
 
 namespace plumtail {
 
 Desktop::Desktop(bool is_real) : is_real_(is_real) {
   SDL_Locale* locales = is_real ? SDL_GetPreferredLocales() : nullptr;
-  const std::string_view code = locales && locales->language ? locales->language : "";
-  if (code == "ko") language = "Korean";
-  if (code == "ja") language = "Japanese";
-  if (code == "zh") language = "Chinese";
+  if (locales && locales->language) {
+    language = DeviceLanguageOf(locales->language, locales->country ? locales->country : "");
+  }
   SDL_free(locales);
 }
 

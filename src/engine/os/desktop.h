@@ -13,7 +13,7 @@ class Desktop : public Service<Desktop> {
  public:
   explicit Desktop(bool is_real);
 
-  // The desktop's language, by its English name: "Korean", "Japanese", "Chinese", else "English".
+  // The desktop's language, as base/device_languages.h names it.
   std::string language = "English";
 
   // "Linux 6.1" and "x86_64".

@@ -1,5 +1,6 @@
 #include "net/calls/ajax_user_data.h"
 
+#include "base/device_languages.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "core/player/room_item_inventory.h"
@@ -7,7 +8,6 @@
 #include "engine/os/desktop.h"
 #include "net/calls/effects.h"
 #include "net/calls/send.h"
-#include "schema/language_numbers.h"
 #include "schema/messages/account.h"
 #include "schema/messages/cat.h"
 #include "schema/messages/event.h"
@@ -69,15 +69,6 @@ void LogTour(const UserTour& tour) {
   line("Extention picture star : ", tour.PictureExtenstionUseStar);
   line("Trip PictureIDs : ", tour.AcquirePictureIdList);
   line("Trip PictureTimes : ", tour.AcquirePictureTimeList);
-}
-
-LanguageNumbers DeviceLanguage() {
-  const std::string& language = Desktop::Get().language;
-  if (language == "Chinese") return LanguageNumbers::Chinese;
-  if (language == "English") return LanguageNumbers::English;
-  if (language == "Japanese") return LanguageNumbers::Japanese;
-  if (language == "Korean") return LanguageNumbers::Korean;
-  return LanguageNumbers::Unknown;
 }
 
 }  // namespace
@@ -190,10 +181,11 @@ void Ajax_UserData::GetRoomMap(Callback<bool> resultHandler) {
 }
 
 void Ajax_UserData::SetMisc(Callback<bool> resultHandler) {
-  Send(UserDeviceMiscRegeditRequest{.DeviceType = DeviceTypes::ANDROID,
-                                    .Adid = "",
-                                    .LanguageNumber = static_cast<int32_t>(DeviceLanguage())},
-       resultHandler);
+  Send(
+      UserDeviceMiscRegeditRequest{.DeviceType = DeviceTypes::ANDROID,
+                                   .Adid = "",
+                                   .LanguageNumber = DeviceLanguageNumber(Desktop::Get().language)},
+      resultHandler);
 }
 
 }  // namespace plumtail

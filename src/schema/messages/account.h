@@ -275,7 +275,7 @@ struct UserDeviceMiscRegeditRequest final : IToServerPacketUser {
 
   DeviceTypes DeviceType = DeviceTypes::NONE;
   NullableText Adid;
-  int32_t LanguageNumber = 0;  // A LanguageNumbers value.
+  int32_t LanguageNumber = 0;  // See base/device_languages.h.
 
   static void Fields(auto& self, auto& field) {
     field(4, self.DeviceType);

@@ -69,7 +69,10 @@ void GameAdManager::FetchAdConfig() {
           count, interval, GameConsts::BUNDLE_ID(), channel);
       mDefaultInstCounter = count;
     }
-    if (interval > 0) XPrefStore::SetInt(kIntervalKey, interval);
+    if (interval > 0) {
+      XPrefStore::SetInt(kIntervalKey, interval);
+      inst_interval = interval;
+    }
   };
   VantoAdAdc::FetchVantoAdcInfo(
       *this, GameConsts::BUNDLE_ID(), channel, apply,

@@ -14,6 +14,7 @@ class GameAdManager final : public SingletonMono<GameAdManager> {
   void Init();
   // Also fetches the publisher's ad settings again.
   void RequestAds();
+  void FetchAdConfig();
 
   bool IsAdRemoved();
   void SetAdRemove(bool removed);
@@ -31,13 +32,13 @@ class GameAdManager final : public SingletonMono<GameAdManager> {
   // True at most once in each interval.
   bool CheckInterstitialTime();
   static int InstCounter() { return mDefaultInstCounter; }
+  // The publisher's interval as of this run, in seconds. The check above goes by the saved one.
+  static inline int inst_interval = 180;
 
   void ReportCustomEvent(const std::string& eventId,
                          const std::map<std::string, std::string>& valueMap);
 
  private:
-  void FetchAdConfig();
-
   static inline int mDefaultInstCounter = 5;
   bool isInit = false;
   bool isAdRemoved = false;

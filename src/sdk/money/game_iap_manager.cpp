@@ -13,7 +13,7 @@ void GameIAPManager::InitAllProducts() {
   TesseraPaymentMgr& payments = TesseraPaymentMgr::Instance();
   // Not in a request's callback: the next request, anybody's, takes that one's place.
   payments.on_prices = [] { IAPProductstTable::UpdatePrice(TesseraPaymentMgr::PriceDict); };
-  payments.Init([] { RequestNetworkPrice({}); });
+  payments.Init([] { RequestNetworkPrice(UpdateItems); });
   for (const IAPProdcutItem& row : IAPProductstTable::Data()) {
     using enum E_GameStoreConsumable;
     payments.AddProducts({row.PurchaseID, row.IsConsumable ? Consumable : NonConsumable});

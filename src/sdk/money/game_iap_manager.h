@@ -16,6 +16,8 @@ class GameIAPManager {
 
   // The product table has the store's prices by the time that the action runs.
   static void RequestNetworkPrice(Callback<> onDoneAction);
+  // Follows the first prices. The store window reads the table when it opens, so nothing is to do.
+  static void UpdateItems() {}
 
   static void BuyItem(E_ITEMIAPType type, PaymentCallback onSuccess, PaymentCallback onFail);
   static void BuyItem(const std::string& productId, PaymentCallback onSuccess,

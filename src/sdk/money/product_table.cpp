@@ -11,11 +11,10 @@
 namespace plumtail {
 namespace {
 
-IAPProdcutItem Product(E_ITEMIAPType type, const char* suffix, const char* price,
-                       const char* name) {
+IAPProdcutItem Product(E_ITEMIAPType type, std::string id, const char* price, const char* name) {
   return {.GameIAPType = type,
           .IconPath = fmt::format("item{}", static_cast<int>(type) + 1),
-          .PurchaseID = GameConsts::BUNDLE_ID() + suffix,
+          .PurchaseID = std::move(id),
           .IsConsumable = true,
           .ItemName = name,
           .ItemDesc = name,
@@ -35,12 +34,12 @@ std::optional<IAPProdcutItem> FirstRow(Test test) {
 std::vector<IAPProdcutItem>& IAPProductstTable::Rows() {
   using enum E_ITEMIAPType;
   static std::vector<IAPProdcutItem> rows = {
-      Product(item1, ".item1", "0.99", "오브 100개"),
-      Product(item2, ".item2", "3.99", "오브 600개"),
-      Product(item3, ".item3", "8.99", "오브 1200개"),
-      Product(item4, ".item4", "26.99", "오브 4000개"),
-      Product(item5, ".item5", "44.99", "오브 7600개"),
-      Product(item6, ".fixed", "4.99", ""),
+      Product(item1, GameProducts::item1(), "0.99", "오브 100개"),
+      Product(item2, GameProducts::item2(), "3.99", "오브 600개"),
+      Product(item3, GameProducts::item3(), "8.99", "오브 1200개"),
+      Product(item4, GameProducts::item4(), "26.99", "오브 4000개"),
+      Product(item5, GameProducts::item5(), "44.99", "오브 7600개"),
+      Product(item6, GameProducts::item6(), "4.99", ""),
   };
   return rows;
 }
@@ -67,6 +66,13 @@ void IAPProductstTable::UpdatePrice(const GProductPrice::Table& priceTable) {
 std::string IAPProductstTable::GetCurrencyTag(std::string_view c) {
   return TesseraPaymentMgr::GetCurrencyTag(c);
 }
+
+std::string GameProducts::item1() { return GameConsts::BUNDLE_ID() + ".item1"; }
+std::string GameProducts::item2() { return GameConsts::BUNDLE_ID() + ".item2"; }
+std::string GameProducts::item3() { return GameConsts::BUNDLE_ID() + ".item3"; }
+std::string GameProducts::item4() { return GameConsts::BUNDLE_ID() + ".item4"; }
+std::string GameProducts::item5() { return GameConsts::BUNDLE_ID() + ".item5"; }
+std::string GameProducts::item6() { return GameConsts::BUNDLE_ID() + ".fixed"; }
 
 bool GameProducts::IsNoncosumable(std::string_view id) {
   const auto row = FirstRow([id](const IAPProdcutItem& item) { return item.PurchaseID == id; });

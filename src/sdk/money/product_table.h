@@ -40,8 +40,16 @@ class IAPProductstTable {
   static std::vector<IAPProdcutItem>& Rows();
 };
 
+// The products' ids in the store. They begin with the package id, which is a setting.
 namespace GameProducts {
+std::string item1();
+std::string item2();
+std::string item3();
+std::string item4();
+std::string item5();
+std::string item6();
+
 bool IsNoncosumable(std::string_view id);
-}
+}  // namespace GameProducts
 
 }  // namespace plumtail

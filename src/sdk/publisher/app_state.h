@@ -12,6 +12,9 @@ namespace plumtail {
 // sends those on the bus, and relays them to actions that are bound by name.
 class TsrAppState final : public SingletonMono<TsrAppState> {
  public:
+  // It listens from its creation on, so asking for the instance is all that it takes.
+  void Initialize() {}
+
   // A name that is bound already takes the new action.
   void BindEvent_OnGameInBackgroud(Callback<> action, const std::string& eventName);
   void BindEvent_OnGameIsFocused(Callback<> action, const std::string& eventName);

@@ -62,6 +62,9 @@ class OnEvent {
   Thunk call_;
 };
 
+// The bus has nothing that can be set.
+struct TGameEventMgrSettings {};
+
 // The publisher's event bus. Each layer has its own range of keys.
 class GameEventMgr final : public Singleton<GameEventMgr> {
  public:
@@ -76,6 +79,8 @@ class GameEventMgr final : public Singleton<GameEventMgr> {
 
   void CleanUp(Layer layer);
   void CleanUpAll();
+  // The bus is ready as soon as it exists.
+  void InitModule() {}
 
  private:
   friend SingletonCreator;

@@ -3,8 +3,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/clock.h"
-#include "engine/engine.h"
 #include "engine/os/bridge.h"
+#include "sdk/publisher/game_consts.h"
 #include "sdk/publisher/game_event_mgr.h"
 #include "sdk/publisher/host.h"
 #include "sdk/publisher/trackers/tracker_mgr.h"
@@ -44,9 +44,10 @@ void TesserasAppRate::Init() {
   if (!Host::IsPhone()) {
     isPCEditor = true;
   } else if (Host::platform == HostPlatform::IPhone) {
+    const std::string& APPID = GameConsts::StoreAppId();
     Bridge::Get().Call("plumtail.Rating", "Init",
-                       {Engine::Get().GetSettings().store_app_id, DaysUntilPrompt, UsesUntilPrompt,
-                        SignificantEventsUntilPrompt, TimeBeforeReminding, DebugMode});
+                       {APPID, DaysUntilPrompt, UsesUntilPrompt, SignificantEventsUntilPrompt,
+                        TimeBeforeReminding, DebugMode});
   }
 }
 

@@ -81,13 +81,21 @@ void ShowAlertDialog(std::string_view title, std::string_view desc) {
 std::string GetMD5Hash(std::string_view msg) { return EncodeHex(Md5(msg)); }
 
 std::string Encrypter::Base64Encode(std::string_view source) {
-  return plumtail::EncodeBase64(source);
+  return Base64Encode(TextEncoding::Utf8, source);
+}
+
+std::string Encrypter::Base64Encode(TextEncoding encoding, std::string_view source) {
+  return plumtail::EncodeBase64(EncodeText(encoding, source));
 }
 
 std::string Encrypter::Base64Decode(std::string_view text) {
+  return Base64Decode(TextEncoding::Utf8, text);
+}
+
+std::string Encrypter::Base64Decode(TextEncoding encoding, std::string_view text) {
   const auto bytes = plumtail::DecodeBase64(text);
   if (!bytes) throw FormatError("the text is not Base64");
-  return *bytes;
+  return DecodeText(encoding, *bytes).value_or(std::string(text));
 }
 
 }  // namespace plumtail::TsrCoreUtils

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/publisher/text_encoding.h"
+
 // The phone's small utilities, over the bridge. A call that names no fall-back throws BridgeError
 // when the phone cannot serve it.
 namespace plumtail::TsrCoreUtils {
@@ -35,8 +37,11 @@ std::string GetMD5Hash(std::string_view msg);
 
 namespace Encrypter {
 std::string Base64Encode(std::string_view source);
-// Throws FormatError for a text that is not Base64.
+std::string Base64Encode(TextEncoding encoding, std::string_view source);
+// Throws FormatError for a text that is not Base64. One whose bytes are no text in that encoding
+// comes back as it is.
 std::string Base64Decode(std::string_view text);
+std::string Base64Decode(TextEncoding encoding, std::string_view text);
 }  // namespace Encrypter
 
 }  // namespace plumtail::TsrCoreUtils

@@ -20,7 +20,9 @@ void FX_manager::OnCreate() {
 
 void FX_manager::Fly(Pool& pool, Vec2 start, Vec2 target, int count) {
   // Beyond one round of the pool, each further effect would only replace one of this same burst.
-  for (int i = 0; i < std::min<int>(count, pool.effects.size()); ++i) {
+  const int flights = std::min<int>(count, pool.effects.size());
+  if (flights > 0) pool.index = (pool.index + count - flights) % pool.effects.size();
+  for (int i = 0; i < flights; ++i) {
     const Ref<Node> effect = pool.effects[pool.index];
     pool.index = (pool.index + 1) % pool.effects.size();
     const Vec2 scatter{RandomFloat(-100, 100), RandomFloat(-20, 20)};

@@ -33,13 +33,13 @@ TEST_F(MapTest, TheHouseClosesDuringATripUnlessItIsAlwaysShown) {
   }
 }
 
-TEST_F(MapTest, TheOptionOpensAndClosesTheHouseAtOnce) {
+TEST_F(MapTest, TheOptionOpensTheHouseAtOnce) {
   Home()->SetCatActive(false);
   Ui().OpenOption();
-  for (int tap = 0; tap < 2; ++tap) {
-    player.Tap("toggleMyRoom");
-    EXPECT_EQ(player.Sees("HomeOutsideNew"), main.MyRoomAlwaysShow);
-  }
+  player.Tap("toggleMyRoom");
+  EXPECT_FALSE(Named("ClosedHouse")->IsActive());
+  player.Tap("toggleMyRoom");
+  EXPECT_TRUE(Named("ClosedHouse")->IsActive());
 }
 
 TEST_F(MapTest, TheDepartingCatHidesItselfAndCanLeaveAgain) {

@@ -1,3 +1,4 @@
+#include "base/device_languages.h"
 #include "base/format.h"
 #include "core/player/room_item_inventory.h"
 #include "engine/os/desktop.h"
@@ -193,8 +194,11 @@ TEST_F(AnswersTest, ATripOfOnePictureFillsTheOtherSlots) {
 }
 
 TEST_F(AnswersTest, TheDeviceIsReportedWithItsLanguage) {
-  for (const auto& [language, number] : {std::pair("Korean", 23), {"Welsh", 42}}) {
-    Desktop::Get().language = language;
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"af", "", 0}, {"fr", "CA", 14}, {"ko", "KR", 23}, {"nb", "NO", 26}, {"vi", "VN", 39},
+      {"zh", "", 6}, {"zh", "CN", 40}, {"zh", "TW", 41}, {"cy", "GB", 42}, {"", "", 42}};
+  for (const auto& [code, country, number] : cases) {
+    Desktop::Get().language = DeviceLanguageOf(code, country);
     Ajax_UserData::SetMisc(Done());
     Outcome();
     EXPECT_EQ(server.Last<UserDeviceMiscRegeditRequest>().LanguageNumber, number);

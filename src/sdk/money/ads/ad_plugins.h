@@ -12,10 +12,19 @@ constexpr int TOP = 48;
 constexpr int BOTTOM = 87;
 }  // namespace TesserasAdBannerGravity
 
+struct ITesserasAdBannerListener {
+  Callback<const std::string&> OnBannerLoaded;
+  Callback<const std::string&> OnBannerFailed;
+  Callback<const std::string&> OnBannerClosed;
+  Callback<const std::string&> OnBannerClicked;
+};
+
 // One ad network. A network that loads its ads by itself leaves the requests alone.
 class TesserasAdTemplate : public Component {
  public:
   virtual void Init() = 0;
+  // Neither of the two networks below reports to it.
+  virtual void SetBannerListener(ITesserasAdBannerListener /*listener*/) {}
   virtual void SetBannerLayout(int /*gravity*/, int /*width*/, int /*height*/) {}
   virtual void RequestBanner() {}
   virtual void RequestInterstitial() {}

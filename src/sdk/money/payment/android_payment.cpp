@@ -12,11 +12,10 @@
 namespace plumtail {
 namespace {
 
-constexpr char MGR_CLASS_NAME[] = "com.quillon.vireobridge.VireoBridge";
 constexpr char kNotAvailable[] = "Item not avaliable.";
 
 BridgeValue CallStore(std::string_view method, const Bridge::Arguments& arguments = {}) {
-  return Bridge::Get().CallInstance(MGR_CLASS_NAME, method, arguments);
+  return Bridge::Get().CallInstance(AndroidConfig::MGR_CLASS_NAME, method, arguments);
 }
 
 std::optional<GameStoreProduct> FindProduct(const std::string& id) {

@@ -41,6 +41,9 @@ class TesseraPaymentAndroidMgr final : public OfficeHolder<TesseraPaymentAndroid
   static void OnRecordPurchaseSuccsee(const PurchaseReport& report);
   // For a purchase that was never requested.
   static void OnRecordPurchaseSuccessOnly(const PurchaseReport& report);
+  // The trackers are not told of failures.
+  static void OnRecordPurchaseFail(const std::string& /*orderId*/,
+                                   const std::string& /*productId*/) {}
 
  private:
   void BuyProduct(const std::string& curProductID);

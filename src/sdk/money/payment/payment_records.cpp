@@ -20,6 +20,13 @@ GameStorePurchaserOptions GameStorePurchaserOptions::For(std::string product, bo
   return options;
 }
 
+GProductPrice::GProductPrice(std::string productId, const std::string& price,
+                             std::string currencyType)
+    : ProductID(std::move(productId)),
+      Price(price),
+      LocalizedPrice(price),
+      CurrencyType(std::move(currencyType)) {}
+
 GProductPrice::Table GProductPrice::ParseJsonData(std::string_view value) {
   try {
     return FrameworkUtils::JsonDeserialize<Table>(value);
@@ -34,7 +41,7 @@ RawPurchaseDetailInfo RawPurchaseDetailInfo::FromJson(std::string_view json) {
       RawPurchaseDetailInfo{});
 }
 
-JAndroidConfigFile JAndroidConfigFile::Load(std::string_view json) {
+JAndroidConfigFile AndroidConfig::Load(std::string_view json) {
   const bool is_json = FrameworkUtils::HasBraces(json);
   LogInfo("Load JAndroidConfigFile... {}", is_json ? "ok" : "failed");
   return is_json ? FrameworkUtils::JsonDeserialize<JAndroidConfigFile>(json) : JAndroidConfigFile{};

@@ -67,7 +67,10 @@ struct GProductPrice {
   std::string LocalizedPrice;
   std::string CurrencyType;
 
-  static GProductPrice GetDefaultPrice() { return {"null", "0", "0", "CNY"}; }
+  GProductPrice() = default;
+  GProductPrice(std::string productId, const std::string& price, std::string currencyType);
+
+  static GProductPrice GetDefaultPrice() { return {"null", "0", "CNY"}; }
   // A text that does not read is logged, and gives an empty table.
   static Table ParseJsonData(std::string_view value);
 
@@ -81,6 +84,16 @@ struct GProductPrice {
 
 // The store's record of one purchase.
 struct RawPurchaseDetailInfo {
+  static constexpr char KEY_ChannelId[] = "ChannelId";
+  static constexpr char KEY_ProductId[] = "ProductId";
+  static constexpr char KEY_CpOrderNumber[] = "CpOrderNumber";
+  static constexpr char KEY_ChannelRawPrice[] = "ChannelRawPrice";
+  static constexpr char KEY_ChannelRawCurrency[] = "ChannelRawCurrency";
+  static constexpr char KEY_ChannelRawTransaction[] = "ChannelRawTransaction";
+  static constexpr char KEY_ChannelRawSku[] = "ChannelRawSku";
+  static constexpr char KEY_ChannelRawPurchaseData[] = "ChannelRawPurchaseData";
+  static constexpr char KEY_ChannelRawSignature[] = "ChannelRawSignature";
+
   std::string ChannelId;
   std::string ProductId;
   std::string CpOrderNumber;
@@ -96,15 +109,15 @@ struct RawPurchaseDetailInfo {
 
   static constexpr auto JsonFields() {
     using T = RawPurchaseDetailInfo;
-    return std::tuple{JsonField{"ChannelId", &T::ChannelId},
-                      JsonField{"ProductId", &T::ProductId},
-                      JsonField{"CpOrderNumber", &T::CpOrderNumber},
-                      JsonField{"ChannelRawPrice", &T::ChannelRawPrice},
-                      JsonField{"ChannelRawCurrency", &T::ChannelRawCurrency},
-                      JsonField{"ChannelRawTransaction", &T::ChannelRawTransaction},
-                      JsonField{"ChannelRawSku", &T::ChannelRawSku},
-                      JsonField{"ChannelRawPurchaseData", &T::ChannelRawPurchaseData},
-                      JsonField{"ChannelRawSignature", &T::ChannelRawSignature}};
+    return std::tuple{JsonField{KEY_ChannelId, &T::ChannelId},
+                      JsonField{KEY_ProductId, &T::ProductId},
+                      JsonField{KEY_CpOrderNumber, &T::CpOrderNumber},
+                      JsonField{KEY_ChannelRawPrice, &T::ChannelRawPrice},
+                      JsonField{KEY_ChannelRawCurrency, &T::ChannelRawCurrency},
+                      JsonField{KEY_ChannelRawTransaction, &T::ChannelRawTransaction},
+                      JsonField{KEY_ChannelRawSku, &T::ChannelRawSku},
+                      JsonField{KEY_ChannelRawPurchaseData, &T::ChannelRawPurchaseData},
+                      JsonField{KEY_ChannelRawSignature, &T::ChannelRawSignature}};
   }
 };
 
@@ -118,9 +131,6 @@ struct JAndroidConfigFile {
   bool ACTIVE_WXPAY = true;
   bool USE_DEBUG_MODE = false;
 
-  // A text without braces gives the defaults; a malformed one throws FormatError.
-  static JAndroidConfigFile Load(std::string_view json);
-
   static constexpr auto JsonFields() {
     using T = JAndroidConfigFile;
     return std::tuple{JsonField{"WXPAY_APP_ID", &T::WXPAY_APP_ID},
@@ -131,6 +141,17 @@ struct JAndroidConfigFile {
                       JsonField{"ACTIVE_WXPAY", &T::ACTIVE_WXPAY},
                       JsonField{"USE_DEBUG_MODE", &T::USE_DEBUG_MODE}};
   }
+};
+
+// How the Android store is reached and set up.
+struct AndroidConfig {
+  static constexpr char MGR_CLASS_NAME[] = "com.quillon.vireobridge.VireoBridge";
+
+  JAndroidConfigFile Config;
+
+  // A text without braces gives the defaults; a malformed one throws FormatError.
+  static JAndroidConfigFile Load(std::string_view json);
+  void ReadConfig(std::string_view json) { Config = Load(json); }
 };
 
 }  // namespace plumtail

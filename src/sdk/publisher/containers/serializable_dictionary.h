@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -130,5 +131,7 @@ class SerializableDictionary : public SlotBook {
   std::unordered_map<TKey, size_t, Hash, Comparer> slot_of_;
   std::vector<size_t> freeList;
 };
+
+using TestDictionary = SerializableDictionary<std::string, int32_t>;
 
 }  // namespace plumtail

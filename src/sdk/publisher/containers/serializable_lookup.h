@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -106,5 +107,7 @@ class SerializableLookup : public SlotBook {
   std::vector<std::pair<TKey, TValue>> slots_;
   std::unordered_map<TKey, std::vector<int32_t>, Hash, Comparer> slots_of_;
 };
+
+using TestLookup = SerializableLookup<std::string, int32_t>;
 
 }  // namespace plumtail

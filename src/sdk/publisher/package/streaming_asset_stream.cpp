@@ -7,6 +7,7 @@
 #include "sdk/publisher/host.h"
 #include "sdk/publisher/package/path_util.h"
 #include "sdk/publisher/package/zip_directory.h"
+#include "sdk/publisher/text_encoding.h"
 
 namespace plumtail {
 namespace {
@@ -107,7 +108,9 @@ std::string StreamingAssetStream::ReadAllBytes(std::string_view path) const {
 }
 
 std::string StreamingAssetStream::ReadAllText(std::string_view path) const {
-  return std::string(FrameworkUtils::TrimByteOrderMarks(ReadAllBytes(path)));
+  const std::string bytes = ReadAllBytes(path);
+  const std::string text = DecodeText(EncodingOf(bytes), bytes).value_or(bytes);
+  return std::string(FrameworkUtils::TrimByteOrderMarks(text));
 }
 
 std::istringstream StreamingAssetStream::OpenText(std::string_view path) const {

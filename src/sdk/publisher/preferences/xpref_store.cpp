@@ -99,11 +99,11 @@ Path GetSavePath() { return GetSaveDirectory() / SaveFileName; }
 
 void XPrefStoreAppListener::OnStart() {
   Owner().KeepAcrossScenes();
-  XPrefStore::Init();
+  Init();
 }
 
 void XPrefStoreAppListener::OnFocus(bool focused) {
-  if (!focused && isPause) XPrefStore::Save();
+  if (!focused && isPause) NormalSave();
 }
 
 }  // namespace plumtail

@@ -47,11 +47,15 @@ namespace plumtail {
 
 // Saves the publisher's preferences when the player leaves or quits the game.
 class XPrefStoreAppListener final : public SingletonMono<XPrefStoreAppListener> {
+ public:
+  static void Init() { XPrefStore::Init(); }
+  static void NormalSave() { XPrefStore::Save(); }
+
  private:
   void OnStart() override;
   void OnPause(bool paused) override { isPause = paused; }
   void OnFocus(bool focused) override;
-  void OnQuit() override { XPrefStore::Save(); }
+  void OnQuit() override { NormalSave(); }
 
   bool isPause = false;
 };

@@ -49,6 +49,8 @@ using OnFail = Callback<const std::string&>;
 
 // The base address, with no slash at the end.
 std::string Endpoint();
+// No advertising id is ever asked of the device.
+inline void FetchIDFA() {}
 
 void FetchVantoAdcInfo(Component& owner, std::string_view packageName, std::string_view channel,
                        Callback<const WebAdInfo&> onSuccess, OnFail onFail);

@@ -44,7 +44,7 @@ struct Captions {
 };
 
 Captions CaptionsFor(std::string_view language) {
-  if (language == "Chinese") return {"游戏推荐", "关闭"};
+  if (language == "Chinese" || language == "ChineseSimplified") return {"游戏推荐", "关闭"};
   if (language == "ChineseTraditional") return {"遊戲推荐", "關閉"};
   if (language == "Japanese") return {"おすすめ人気ゲーム", "閉じる"};
   return {"Recommended\nGames", "Close"};
@@ -117,10 +117,18 @@ void SimpleWebview::ShowWebviewInformation(const std::string& url, Callback<> on
 
   const Ref<Node> holder = CreateNode("TsrWebviewInformation");
   holder->KeepAcrossScenes();
-  const char* layout = Host::IsLandscape() ? "WebviewPanel_landscape" : "WebviewPanel_portrait";
+  const char* layout = IsLandscape() ? "WebviewPanel_landscape" : "WebviewPanel_portrait";
   const auto panel = InstantiateCover(layout, *holder)->Require<SimpleWebview>();
   panel->SetOnCloseListener(std::move(onClose));
   panel->ShowWebview(url);
+}
+
+void SimpleWebview::ShowTestWebview() {
+  ShowWebviewInformation("test", "test", HostPlatform::Android, {});
+}
+
+std::string SimpleWebview::GetRuntimePlatform() {
+  return Host::platform == HostPlatform::Android ? "android" : "ios";
 }
 
 void SimpleWebview::OnCreate() {
@@ -141,8 +149,9 @@ void SimpleWebview::ShowWebview(const std::string& url) {
   if (!Host::is_online) return GiveUp("Application NetworkReachability.NotReachable", url);
 
   const auto fail = [this, url](const std::string&) { GiveUp("Url is not reachable", url); };
-  const auto show = [this, fail](const std::string& answer) {
+  const auto show = [this, url, fail](const std::string& answer) {
     if (!AddTiles(answer)) return fail(answer);
+    Url = url;
     Show();
   };
   VantoAdAdc::HTTPReqJson(*this, url, show, fail);

@@ -37,7 +37,15 @@ class SimpleWebview final : public Component {
                                      HostPlatform platform, Callback<> onClose);
   static void ShowWebviewInformation(const std::string& url, Callback<> onClose);
 
+  // For trying the panel out, with a query of its own.
+  static void ShowTestWebview();
   static void openHPLink(const std::string& url);
+  static bool IsLandscape() { return Host::IsLandscape(); }
+  // "android" on Android, else "ios".
+  static std::string GetRuntimePlatform();
+
+  // Of the list that is shown.
+  std::string Url;
 
   void SetOnCloseListener(Callback<> action) { onCloseEvent = std::move(action); }
   void ShowWebview(const std::string& url);

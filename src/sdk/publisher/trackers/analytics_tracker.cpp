@@ -35,15 +35,15 @@ std::string PriceBucket(float price) {
 
 void TesserasTrackerTD::Init() {
   if (mConfig || !Host::IsAndroidDevice()) return;
-  mConfig = JTDConfig::Load(TsrCoreUtils::ReadTextFileFromAssets("TDConf.json"));
+  mConfig.emplace().ReadConfig(TsrCoreUtils::ReadTextFileFromAssets("TDConf.json"));
   Tell("reportExceptions", {true});
-  Tell("start", {mConfig->AnalyticsAppID, mConfig->AnalyticsChannelID});
+  Tell("start", {mConfig->Config.AnalyticsAppID, mConfig->Config.AnalyticsChannelID});
   RecordUser();
-  RecordServer(mConfig->AnalyticsChannelID);
+  RecordServer(mConfig->Config.AnalyticsChannelID);
 }
 
 std::string TesserasTrackerTD::GetChannelID() {
-  return mConfig ? mConfig->AnalyticsChannelID : TesserasTrackerTemplate::GetChannelID();
+  return mConfig ? mConfig->Config.AnalyticsChannelID : TesserasTrackerTemplate::GetChannelID();
 }
 
 void TesserasTrackerTD::RecordUser() {

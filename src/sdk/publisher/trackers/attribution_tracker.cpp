@@ -13,7 +13,7 @@ namespace {
 constexpr char kService[] = "plumtail.Attribution";
 
 const std::string& ShippedKey() {
-  static const JTenjinConfig config =
+  static const auto config =
       JTenjinConfig::Load(Host::ReadResource("iOSConfig/TenjinConf").value_or(""));
   return config.AnalyticsApiKey;
 }
