@@ -1,3 +1,4 @@
+#include "core/player/tuto_manager.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/room/controller.h"
 #include "home/room/item_grid.h"
@@ -224,6 +225,15 @@ TEST_F(RoomEditorTest, PlacingAPrizeClosesEveryWindowAndOpensAFreshEditor) {
   player.Absent("okButton");
   player.Tap("ViewButton");
   player.Expect("RoomEditor/room_sofa/room_plum");
+}
+
+TEST_F(RoomEditorTest, APieceWaitsInStorageWhenPlacingItStartsTheTutorial) {
+  Tuto_Manager::Instance().isCompleteTutorialForMyRoom = false;
+  Ui().OpenRoomInstallDirect({RoomItemType::ITEM, kLamp});
+  player.Until("NovelScene");
+  player.Absent("RoomEditor/Controller");
+  player.Expect("MyRoomTutorialButton3");
+  player.Expect("MyRoomTutorialButton4");
 }
 
 TEST_F(RoomEditorTest, AYesToTheQuestionShowsTheHouseEvenDuringATrip) {
