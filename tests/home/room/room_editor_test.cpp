@@ -229,6 +229,7 @@ TEST_F(RoomEditorTest, PlacingAPrizeClosesEveryWindowAndOpensAFreshEditor) {
 
 TEST_F(RoomEditorTest, APieceWaitsInStorageWhenPlacingItStartsTheTutorial) {
   Tuto_Manager::Instance().isCompleteTutorialForMyRoom = false;
+  Tuto_Manager::Instance().tutorialStepForMyRoom = 1;
   Ui().OpenRoomInstallDirect({RoomItemType::ITEM, kLamp});
   player.Until("NovelScene");
   player.Absent("RoomEditor/Controller");
