@@ -8,6 +8,7 @@
 #include "core/data/lookups.h"
 #include "core/extensions/string_extensions.h"
 #include "core/main_system.h"
+#include "core/player/collection.h"
 #include "core/player/room_item_inventory.h"
 #include "engine/chance.h"
 
@@ -21,9 +22,7 @@ bool RollPercent(std::string_view percent) {
 // How far the player has come, for the types that only compare a count with their value.
 std::optional<int32_t> Progress(std::string_view type) {
   const MainSystem& main = MainSystem::Instance();
-  if (type == "collection_count") {
-    return main.GetCollectionOpenCount() + main.GetCollectionOpenCountForExtention();
-  }
+  if (type == "collection_count") return OpenedPictureCount();
   if (type == "collection_master") return main.GetCollectionMasterCount();
   if (type == "picture_count") return main.User.PictureTotalCount;
   if (type == "find_cat_count") return main.Counts.HideAndSeekCount();
@@ -95,6 +94,12 @@ std::string StringCondition(std::string_view type, std::string_view id, std::str
 std::string StringCondition(const Row& row) {
   return StringCondition(row["condition_type"], ToReplaceNoneSpace(row["condition_id"]),
                          row["condition_value"]);
+}
+
+bool IsRoomUnlocked() {
+  return CheckCondition(SettingText("room_system_condition"),
+                        SettingText("room_system_condition_id"),
+                        SettingText("room_system_condition_value"));
 }
 
 bool IsHaveAchievements() {

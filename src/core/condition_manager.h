@@ -20,4 +20,7 @@ std::string StringCondition(const Row& row);
 // Whether some collection reward is ready to be taken.
 bool IsHaveAchievements();
 
+// Whether the player has come far enough for the room and its carpenter.
+bool IsRoomUnlocked();
+
 }  // namespace plumtail::ConditionManager

@@ -4,6 +4,7 @@
 #include "core/player/collection.h"
 #include "core/player/room_item_inventory.h"
 #include "drive/process.h"
+#include "ui/prompts.h"
 #include "ui/views/layered_picture.h"
 
 namespace plumtail {
@@ -93,6 +94,18 @@ TEST_F(PictureWindowTest, ALongFinishedTripEndsWithAHomePicture) {
   player.Absent("transformMyCat");
   ClosePicture();
   player.Expect("transformMyCat");
+}
+
+TEST_F(PictureWindowTest, ARestartAtTheLastPictureBringsNoEarlyHomePicture) {
+  LeaveOnTrip(player, {"9101013"});
+  player.Skip(16 * 60);
+  player.Until("ButtonComplete");
+  RestartClient();
+  player.GoHome();
+  player.Wait(3);
+  player.Expect("transformMyCat");
+  player.Absent("Picture");
+  EXPECT_EQ(main.User.PictureTotalCount, 5);
 }
 
 TEST_F(PictureWindowTest, NeitherLoopActsDuringTheFilmTutorial) {

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "collection/picture/picture_composition.h"
+#include "collection/trip/trip_rules.h"
 #include "core/extensions/string_extensions.h"
 #include "core/main_system.h"
 #include "core/player/collection.h"
@@ -58,7 +59,15 @@ void SkipPicture(const PictureData& data) {
   ++main.TravelingData.TakePictureCount;
 }
 
-void BookPicture(const std::string& picture_id, const PictureCats& cats, bool is_home) {
+// With its last picture a trip is over for the server. A restart before the loop has ended it too
+// must not find the wait that ran out while the cat was away.
+bool RestartsHomeWait(const PictureData& data) {
+  if (data.isHomePicture) return true;
+  const ResultTravelingData& trip = MainSystem::Instance().TravelingData;
+  return !data.isTutorial && trip.TakePictureCount >= trip.PictureCount && !IsHomePictureOwed();
+}
+
+void BookPicture(const std::string& picture_id, const PictureCats& cats) {
   MainSystem& main = MainSystem::Instance();
   main.GetCollectionPicture(Enums::CollectionType::Picture, picture_id);
   for (const int32_t variant : cats.CatCollectionIds) {
@@ -67,7 +76,6 @@ void BookPicture(const std::string& picture_id, const PictureCats& cats, bool is
   }
   for (const CatGoodWill& cat : cats.CatGoodWillList) main.SetCatData(cat.CatId, cat.Point);
   ++main.User.PictureTotalCount;
-  if (is_home) main.RefrashHomePictureWait();
 }
 
 }  // namespace
@@ -143,7 +151,8 @@ void Picture_Manager::TakePicture() {
   // The window goes early only with its scene, and the login that follows loads the collection.
   const Callback<bool> on_answer = Guard([this, cats](bool ok) {
     if (!ok) return RestartClient();
-    BookPicture(picture_["id"], cats, data_.isHomePicture);
+    BookPicture(picture_["id"], cats);
+    if (RestartsHomeWait(data_)) MainSystem::Instance().RefrashHomePictureWait();
     ShowFX();
   });
   if (data_.isHomePicture) {

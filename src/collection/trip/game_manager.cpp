@@ -3,6 +3,7 @@
 #include "app/rate_my_app_manager.h"
 #include "base/text.h"
 #include "collection/book/ui_extention_picture.h"
+#include "collection/trip/trip_rules.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "core/player/generate_picture_list.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr SettingId kHomePicturePool{"take_home_pic_key"};
 constexpr SettingId kSecondsBeforeOffer{"extention_showtime"};
-constexpr SettingId kMinutesAfterReturn{"take_home_pic_after_return"};
 
 constexpr double kTripTickSeconds = 0.5;
 constexpr double kHomeTickSeconds = 1;
@@ -145,13 +145,9 @@ void Game_Manager::TickTrip() {
 }
 
 void Game_Manager::ReturnItemInPackage() {
-  MainSystem& main = MainSystem::Instance();
   Trip().isEnd = true;
-  const TimeSpan at_home = Now() - Trip().TripFinishTime;
-  if (main.HasFeedRoom() && at_home.TotalMinutes() > SettingRange(kMinutesAfterReturn).Draw()) {
-    return OpenHomePicture(Guard([this] { OnCompleteTrip(); }));
-  }
-  main.RefrashHomePictureWait();
+  if (IsHomePictureOwed()) return OpenHomePicture(Guard([this] { OnCompleteTrip(); }));
+  MainSystem::Instance().RefrashHomePictureWait();
   OnCompleteTrip();
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr TextId kHoursAndMinutes{"time9"};
 constexpr TextId kMinutesAndSeconds{"time10"};
+constexpr SettingId kMinutesAfterReturn{"take_home_pic_after_return"};
 
 // For a picture whose whole travel time the comfort bonus has eaten.
 constexpr int kShortestLegSeconds = 10;
@@ -89,6 +90,12 @@ void MarkTripReturned() {
   }
   trip.isCompleteNow = true;
   trip.TripFinishTime = Now();
+}
+
+bool IsHomePictureOwed() {
+  const MainSystem& main = MainSystem::Instance();
+  const TimeSpan at_home = Now() - main.TravelingData.TripFinishTime;
+  return main.HasFeedRoom() && at_home.TotalMinutes() > SettingRange(kMinutesAfterReturn).Draw();
 }
 
 std::string TripTimeText(TimeSpan span) {

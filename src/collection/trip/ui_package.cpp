@@ -15,6 +15,7 @@
 #include "home/hud/ui_main_top.h"
 #include "net/calls/ajax_trip.h"
 #include "social/story/ui_tutorial.h"
+#include "ui/behind_cover.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -170,13 +171,12 @@ void UI_Package::OnClick_SetWallet() {
 
 void UI_Package::SetWallet(int hearts) {
   if (hearts == Bag().Heart || !CanPayOrOfferStore("heart", hearts - Bag().Heart)) return;
-  Ui().ShowLoading(true);
-  Ajax_Trip::UpdatePackageMoney(hearts, [self = Ref<UI_Package>(*this)](bool ok) {
-    Ui().ShowLoading(false);
+  const auto on_answer = [self = Ref<UI_Package>(*this)](bool ok) {
     if (!ok) return;
     UI_Main_Top::Refresh();
     if (self) self->ShowWallet();
-  });
+  };
+  Ajax_Trip::UpdatePackageMoney(hearts, BehindCover(on_answer));
 }
 
 void UI_Package::OnClick_SetUseItem(bool set) {

@@ -52,6 +52,11 @@ std::string CatCollectionEntry(std::string_view picture_id, int32_t cat_collecti
   return Format("{0}:{1}", picture_id, cat_collection_id);
 }
 
+int32_t OpenedPictureCount() {
+  const MainSystem& main = MainSystem::Instance();
+  return main.GetCollectionOpenCount() + main.GetCollectionOpenCountForExtention();
+}
+
 bool MainSystem::CheckCollectionPicture(CollectionType type, std::string_view id) const {
   const auto& list = type == CollectionType::Picture ? PictureCollection : CatCollection;
   return std::ranges::find(list, id) != list.end();

@@ -28,4 +28,7 @@ int32_t CatCollectionId(const Row& pic_cat);
 // The entry of MainSystem::CatCollection for that variant in that picture.
 std::string CatCollectionEntry(std::string_view picture_id, int32_t cat_collection_id);
 
+// The groups opened in the album, and the special pictures collected.
+int32_t OpenedPictureCount();
+
 }  // namespace plumtail

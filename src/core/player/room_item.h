@@ -86,7 +86,7 @@ struct RoomItemInfo {
   std::string TradePriceType;
   int32_t TradePrice = 0;
 
-  bool isInstall = true;  // False for materials, which cannot be placed.
+  bool isInstall = true;  // Whether a prize offers to be placed at once.
 };
 
 }  // namespace plumtail

@@ -16,17 +16,12 @@ namespace {
 
 constexpr SettingId kEnabled{"carpenter_enable"};
 constexpr SettingId kGreetingEvent{"carpenter_event_id"};
-constexpr SettingId kRoomCondition{"room_system_condition"};
-constexpr SettingId kRoomConditionId{"room_system_condition_id"};
-constexpr SettingId kRoomConditionValue{"room_system_condition_value"};
 
 constexpr float kLightScale = 1.25f;
 
 bool HasMovedIn() {
   return Tuto_Manager::Instance().AreTripTutorialsComplete() && SettingBool(kEnabled) &&
-         ConditionManager::CheckCondition(SettingText(kRoomCondition),
-                                          SettingText(kRoomConditionId),
-                                          SettingText(kRoomConditionValue));
+         ConditionManager::IsRoomUnlocked();
 }
 
 }  // namespace

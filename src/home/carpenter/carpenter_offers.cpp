@@ -11,6 +11,7 @@
 #include "home/items/item_display.h"
 #include "home/room/image_loader.h"
 #include "net/calls/ajax_update_game_data.h"
+#include "ui/behind_cover.h"
 #include "ui/interface_manager.h"
 
 namespace plumtail {
@@ -44,15 +45,14 @@ std::string CarpenterPresent::CountText() const { return Format("x{0}", count); 
 
 void CarpenterPresent::Take(Callback<> taken) const {
   const auto on_answer = [*this, taken = std::move(taken)](bool ok, const std::string&) {
-    Ui().ShowLoading(false);
     if (!ok) return LogWarning("실패");
     StartNextWait();
     PlaySE("get_item");
     Ui().OpenResultItem(Text(kPresentReceived, piece.ItemName, count), piece);
     Call(taken);
   };
-  Ui().ShowLoading(true);
-  Ajax_UpdateGameData::UpdateItemCount(RewardTypes::FURNITURE, piece.Id, count, on_answer);
+  Ajax_UpdateGameData::UpdateItemCount(RewardTypes::FURNITURE, piece.Id, count,
+                                       BehindCover(on_answer));
 }
 
 RandomRecipe::RandomRecipe()

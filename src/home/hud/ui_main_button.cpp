@@ -8,6 +8,7 @@
 #include "core/condition_manager.h"
 #include "core/data/lookups.h"
 #include "core/main_system.h"
+#include "core/player/collection.h"
 #include "core/player/tuto_manager.h"
 #include "core/sound/sound_system.h"
 #include "engine/os/desktop.h"
@@ -36,12 +37,6 @@ constexpr std::string_view kRefreshHeartBadge[] = {"trip", "store", "itemShop", 
                                                    "mail", "menu",  "offerwall"};
 
 bool AreTutorialsComplete() { return Tuto_Manager::Instance().AreTripTutorialsComplete(); }
-
-bool IsRoomUnlocked() {
-  return ConditionManager::CheckCondition(SettingText("room_system_condition"),
-                                          SettingText("room_system_condition_id"),
-                                          SettingText("room_system_condition_value"));
-}
 
 void ShowOfferwall() {
   GameAdManager::Instance().ShowVideo([] { Ui().CheckMail(); },
@@ -76,7 +71,7 @@ void UI_Main_Button::OnStart() {
 void UI_Main_Button::CheckTutorialFinish() {
   if (!AreTutorialsComplete()) {
     buttonMyRoom_->SetActive(false);
-  } else if (IsRoomUnlocked()) {
+  } else if (ConditionManager::IsRoomUnlocked()) {
     buttonMyRoom_->SetActive(SettingBool(kRoomSystemEnable));
   }
   buttonMyRoomInHouse_->SetActive(buttonMyRoom_->IsActive());
@@ -87,9 +82,7 @@ void UI_Main_Button::CheckTrophyIcon() {
 }
 
 void UI_Main_Button::UpdateOpenPhotoInfo() {
-  const MainSystem& main = MainSystem::Instance();
-  const int opened = main.GetCollectionOpenCount() + main.GetCollectionOpenCountForExtention();
-  Find<Label>("OpenPhotoCount")->SetText(std::to_string(opened));
+  Find<Label>("OpenPhotoCount")->SetText(std::to_string(OpenedPictureCount()));
 }
 
 void UI_Main_Button::CheckDailyRewardButton() {

@@ -43,7 +43,6 @@ void UI_RoomItemInfo::ShowRoomItemInfo(const RoomItemInfo& info, Callback<> done
   Find<Label>("textItemCount")->SetText(OwnedText(UnplacedCount(info)));
   Find("buttonSell")->SetActive(info.isSell);
   Find("buttonTrade")->SetActive(info.isTrade);
-  Find("ButtonInstall")->SetActive(info.isInstall);
   ScaleIn();
 }
 

@@ -9,6 +9,7 @@
 #include "net/calls/ajax_room.h"
 #include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
+#include "ui/views/reused_slots.h"
 
 namespace plumtail {
 namespace {
@@ -25,20 +26,6 @@ RoomItemType TypeOf(const Row& piece) {
 const Rows& RowsOf(RoomItemType type) {
   if (type == RoomItemType::WALL) return Db().DB_RoomWallByIndex;
   return type == RoomItemType::FLOOR ? Db().DB_RoomFloorByIndex : Db().DB_RoomItemByIndex;
-}
-
-// Slots are kept and reused by position.
-template <typename Slot>
-Slot& SlotAt(Node& list, size_t index, std::string_view layout) {
-  const std::vector<Ref<Node>> slots = list.Children();
-  Node& slot = index < slots.size() ? *slots[index] : *Instantiate(layout, list);
-  slot.SetActive(true);
-  return *slot.Require<Slot>();
-}
-
-void HideOthers(const Node& list, size_t count) {
-  const std::vector<Ref<Node>> slots = list.Children();
-  for (size_t i = count; i < slots.size(); ++i) slots[i]->SetActive(false);
 }
 
 }  // namespace

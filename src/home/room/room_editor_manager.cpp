@@ -20,6 +20,7 @@
 #include "home/room/ui_score_slot.h"
 #include "net/calls/ajax_room.h"
 #include "social/story/ui_tutorial.h"
+#include "ui/behind_cover.h"
 #include "ui/interface_manager.h"
 #include "ui/prompts.h"
 
@@ -61,6 +62,8 @@ void Interface_Manager::OpenRoomInstallDirect(RoomItemInfo item) {
   LogInfo("룸 오픈하기!");
   const Ref<RoomEditor_Manager> editor = Push<RoomEditor_Manager>("RoomEditor");
   editor->StartRoomEdit();
+  // The tutorial points at buttons that edit mode hides, and closes the editor before it ends.
+  if (Tuto_Manager::Instance().isTutorialForMyRoomIng) return;
   editor->CreateFromInventory(item.Id, item.ItemType);
 }
 
@@ -200,11 +203,7 @@ Callback<bool> RoomEditor_Manager::OnAnswer(Callback<> accepted) {
 }
 
 Callback<bool> RoomEditor_Manager::CoveredUntilAnswer(Callback<> accepted) {
-  Ui().ShowLoading(true);
-  return [answer = OnAnswer(std::move(accepted))](bool ok) {
-    Ui().ShowLoading(false);
-    answer(ok);
-  };
+  return BehindCover(OnAnswer(std::move(accepted)));
 }
 
 // --- A piece that is in the room

@@ -13,7 +13,9 @@ constexpr int kWalls[] = {RoomItemInventory::kLeftWall, RoomItemInventory::kRigh
 constexpr float kInstallButtonScale = 0.7f;
 
 void Cover(const Node& surface, RoomItemType type, int id, const std::string& bare) {
-  ImageLoader::GetSprite(id == 0 ? bare : RoomItemInfo(type, id).ImageName,
+  // The server's room may hold what these tables do not know yet.
+  const bool is_known = RoomItemRows(type).Find(id) != nullptr;
+  ImageLoader::GetSprite(is_known ? RoomItemInfo(type, id).ImageName : bare,
                          *surface.Require<Image>());
 }
 

@@ -12,6 +12,7 @@
 #include "home/room/room_editor_manager.h"
 #include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
+#include "ui/views/reused_slots.h"
 
 namespace plumtail {
 namespace {
@@ -43,7 +44,6 @@ void RoomInvenSlot::Init(RoomItemType type, int id, Callback<RoomItemInfo> onOnC
 void RoomInvenSlot::SetInfo() {
   Owner().name = Format("Stored_{0}", Info.Id);
   ShowPieceSummary(Owner(), Info);
-  Find("ButtonInstall")->SetActive(Info.isInstall);
 }
 
 void RoomInvenSlot::Refresh() {
@@ -77,17 +77,15 @@ void UI_RoomInven::OnEnable() {
 
 void UI_RoomInven::Show() {
   Node& contents = Scroll_->Content();
-  const std::vector<Ref<Node>> rows = contents.Children();
   size_t used = 0;
   for (const auto& [id, count] : RoomItemInventory::OnInventory(currentType_)) {
     if (count <= 0 || !RoomItemRows(currentType_).Find(id)) continue;
-    const Ref<Node> row = used < rows.size() ? rows[used] : Instantiate("RoomInvenSlot", contents);
-    row->Require<RoomInvenSlot>()->Init(
-        currentType_, id, [this](const RoomItemInfo& info) { SellSlot(info); },
-        [this](const RoomItemInfo& info) { InstallSlot(info); });
-    ++used;
+    SlotAt<RoomInvenSlot>(contents, used++, "RoomInvenSlot")
+        .Init(
+            currentType_, id, [this](const RoomItemInfo& info) { SellSlot(info); },
+            [this](const RoomItemInfo& info) { InstallSlot(info); });
   }
-  for (size_t spare = used; spare < rows.size(); ++spare) rows[spare]->SetActive(false);
+  HideOthers(contents, used);
   Find("textEmpty")->SetActive(used == 0);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/main_system.h"
+#include "core/player/collection.h"
 #include "core/sound/sound_system.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -66,9 +67,8 @@ void UI_SNS_MyInfo::UpdateMyProfile() {
 
 void UI_SNS_MyInfo::ShowStatistics() {
   const MainSystem& game = MainSystem::Instance();
-  const std::array counts{game.GetCollectionOpenCount() + game.GetCollectionOpenCountForExtention(),
-                          game.User.PictureTotalCount, game.Counts.HideAndSeekCount(),
-                          game.Counts.LesserRandomBoxCount()};
+  const std::array counts{OpenedPictureCount(), game.User.PictureTotalCount,
+                          game.Counts.HideAndSeekCount(), game.Counts.LesserRandomBoxCount()};
   for (int number = 1; const int32_t count : counts) {
     Find<Label>(Format("statusText{0}", number))
         ->SetText(Text(Format("myinfo_status_{0}", number), count));

@@ -60,7 +60,6 @@ TEST_F(RoomItemsTest, TheInfoWindowStaysUntilTheLastPieceIsSold) {
   int closings = 0;
   Ui().OpenRoomItemInfo(Piece(kPlanks), [&] { ++closings; }, {});
   player.Absent("buttonTrade");
-  player.Absent("RoomItemInfoPanel/ButtonInstall");
   player.Tap("buttonSell");
   player.Tap("ButtonConfirm");
   player.Until("textItemCount", "x9");

@@ -120,11 +120,26 @@ TEST_F(HideAndSeekTest, AnEventPlaysOnceInPlaceOfTheFind) {
   Home()->OnClick_FindFriendCat();
   EXPECT_TRUE(Home()->CheckCatEvent(std::to_string(kFriend + 1), {}));
   EXPECT_EQ(std::ranges::count(sounds, "cat_01"), 1);
+  // A draw looks for the stories of all who may hide, and ends on the other friend's.
+  AllowOnly(kFriend + 1);
+  UI_HideAndSeekCat::Candidates();
   player.Wait(0.5);
   EXPECT_FALSE(Home()->CheckHideAndSeek(kFriend));
   EXPECT_NEAR((cooltimes.FriendCatCooltime - Now()).TotalSeconds(), 120, 2);
   EXPECT_EQ(main.User.Heart, 5000);
   player.Absent("Fx_CatTalk");
+
+  player.Until(
+      [&] {
+        if (player.Sees("NextButton")) player.Tap("NextButton");
+        return player.Sees("SystemUI_ResultItem");
+      },
+      "the story's reward", 120);
+  EXPECT_TRUE(main.EventInven.IsEnable(kFriendsEvent));
+  EXPECT_FALSE(main.EventInven.IsEnable(kFriendsEvent + 1));
+  player.Tap("ButtonOk");
+  player.Wait(2);
+  EXPECT_FALSE(Ui().isInterfaceOnScreen());
 }
 
 TEST_F(HideAndSeekTest, ARefusedFindEndsTheHidingOnlyWhenTheBalancesArrive) {

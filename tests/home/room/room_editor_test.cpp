@@ -1,3 +1,4 @@
+#include "core/player/tuto_manager.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/room/controller.h"
 #include "home/room/item_grid.h"
@@ -187,11 +188,11 @@ TEST_F(RoomEditorTest, PapersAndFloorsComeOutOfStorageAndGoBack) {
   EXPECT_EQ(RoomItemInventory::GetInventoryItemCount(RoomItemType::WALL, 2001), 2);
 }
 
-TEST_F(RoomEditorTest, TheStorageKeepsItsTabAndOffersOnlyWhatCanBePlaced) {
+TEST_F(RoomEditorTest, TheStorageKeepsItsTabAndListsOnlyWhatIsLeft) {
   Open();
   player.Tap("MyRoomTutorialButton2");
   player.Expect("Stored_1002/Size", "2x1");
-  player.Absent("Stored_1101/ButtonInstall");
+  player.Expect("Stored_1101/ButtonInstall");
   player.Tap("Stored_1002/ButtonInstall");
   player.Tap("ButtonPutAway");
   player.Absent(kSofaPicture);
@@ -224,6 +225,16 @@ TEST_F(RoomEditorTest, PlacingAPrizeClosesEveryWindowAndOpensAFreshEditor) {
   player.Absent("okButton");
   player.Tap("ViewButton");
   player.Expect("RoomEditor/room_sofa/room_plum");
+}
+
+TEST_F(RoomEditorTest, APieceWaitsInStorageWhenPlacingItStartsTheTutorial) {
+  Tuto_Manager::Instance().isCompleteTutorialForMyRoom = false;
+  Tuto_Manager::Instance().tutorialStepForMyRoom = 1;
+  Ui().OpenRoomInstallDirect({RoomItemType::ITEM, kLamp});
+  player.Until("NovelScene");
+  player.Absent("RoomEditor/Controller");
+  player.Expect("MyRoomTutorialButton3");
+  player.Expect("MyRoomTutorialButton4");
 }
 
 TEST_F(RoomEditorTest, AYesToTheQuestionShowsTheHouseEvenDuringATrip) {

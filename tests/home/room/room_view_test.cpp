@@ -63,6 +63,7 @@ TEST_F(RoomViewTest, TheHouseForgetsWhatWasPutAwayAndSkipsWhatCannotStand) {
 
   RoomItemInventory::ClearMapData();
   Furnish(kBoat, 0, 4);
+  RoomItemInventory::SetFloor(3999);
   Home()->RefreshRoom();
   EXPECT_EQ(SpriteOf(house->Owner(), "WallRight"), "wall_default");
   EXPECT_EQ(SpriteOf(house->Owner(), "Floor"), "floor_default");
