@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -79,6 +80,9 @@ struct Engine::Services {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), services_(std::make_unique<Services>(options_)) {
+  // Left to itself the allocator comes to keep bitmaps in its heap, which then never shrinks.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
   SeedChance(options_.seed);
 }
 

@@ -99,7 +99,7 @@ void MemoryOver1000Windows(benchmark::State& state) {
   const auto open_and_close = [&] {
     kWindows[opened++ % std::size(kWindows)].open();
     player.Wait(0.2);
-    Display::Get().Capture();
+    Display::Get().Present();
     CloseEverything(player);
   };
   while (opened < 10 * std::size(kWindows)) open_and_close();

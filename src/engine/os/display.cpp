@@ -74,7 +74,7 @@ Display::Graphics& Display::Started() {
   sdl::Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL");
 
   auto graphics = std::make_unique<Graphics>();
-  const glm::ivec2 size = visible_ ? FirstWindowSize() : glm::ivec2(16);
+  const glm::ivec2 size = visible_ ? FirstWindowSize() : glm::ivec2(kCanvasSize);
   graphics->window.reset(
       SDL_CreateWindow("Plumtail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -144,8 +144,13 @@ Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
 }
 
 void Display::Present() {
+  SDL_Renderer* device = Started().device.get();
   Draw(kCanvas, CanvasInPixels());
-  SDL_RenderPresent(graphics_->device.get());
+  if (visible_) return SDL_RenderPresent(device);
+  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Bitmap::Pixel pixel;
+  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void Display::FollowKeyboardFocus() {

@@ -9,7 +9,14 @@
 namespace plumtail {
 namespace {
 
-const Rect kWholeTexture{{0, 0}, {1, 1}};
+// For colours that are already multiplied by their alpha.
+const SDL_BlendMode kBlending = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+Rect PartOf(const Rect& rect, const Rect& shares) {
+  return {rect.At(shares.min), rect.At(shares.max)};
+}
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
@@ -30,8 +37,7 @@ Cuts Slice(float low, float high, float native, float low_border, float high_bor
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
-  sdl::Require(SDL_SetRenderDrawBlendMode(renderer, TextureCache::Blending()) == 0,
-               "blend colours");
+  sdl::Require(SDL_SetRenderDrawBlendMode(renderer, kBlending) == 0, "blend colours");
 }
 
 void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target) {
@@ -62,8 +68,11 @@ void Renderer::Draw(const Painter::SpriteMark& mark) {
   const float pixels_per_unit =
       (to_pixels_ * item_->state.transform * Transform::Of({}, 0, stretch)).LargestScale();
   const Color tint = Weighted(mark.tint);
+  const TextureCache::Texture& texture = textures_.Of(*mark.sprite, pixels_per_unit);
 
-  if (mark.tiles) {
+  if (stretches_evenly) {
+    AddQuad(PartOf(rect, texture.inked), texture.inked, tint);
+  } else if (mark.tiles) {
     for (float y = rect.min.y; y < rect.max.y; y += native.y) {
       for (float x = rect.min.x; x < rect.max.x; x += native.x) {
         const Rect tile = Rect{{x, y}, Vec2(x, y) + native}.Intersection(rect);
@@ -80,7 +89,7 @@ void Renderer::Draw(const Painter::SpriteMark& mark) {
       }
     }
   }
-  Flush(textures_.Of(*mark.sprite, pixels_per_unit).handle.get());
+  Flush(&texture);
 }
 
 // A box is a set of nested outlines. Colours fade from one to the next across one pixel, which
@@ -140,15 +149,16 @@ void Renderer::Draw(const Painter::TextMark& mark) {
   Vec2 corner(rect.min.x + spare * mark.align,
               rect.min.y + std::ceil(Fonts::kAscent * pixel_size) / density);
   if (to_pixels.IsUpright()) corner = *to_pixels.Unapply(glm::round(to_pixels.Apply(corner)));
-  const Rect quad{{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}};
+  const Rect quad =
+      PartOf({{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}}, texture.inked);
 
   constexpr int kOutlineCopies = 16;
   for (int i = 0; mark.outline_width > 0 && i < kOutlineCopies; ++i) {
     const Vec2 shift = Transform::Of({}, 360.f * i / kOutlineCopies).x_axis * mark.outline_width;
-    AddQuad({quad.min + shift, quad.max + shift}, kWholeTexture, Weighted(mark.outline));
+    AddQuad({quad.min + shift, quad.max + shift}, texture.inked, Weighted(mark.outline));
   }
-  AddQuad(quad, kWholeTexture, Weighted(mark.color));
-  Flush(texture.handle.get());
+  AddQuad(quad, texture.inked, Weighted(mark.color));
+  Flush(&texture);
 }
 
 void Renderer::AddQuad(const Rect& rect, const Rect& uv, Color color) {
@@ -193,10 +203,20 @@ void Renderer::AddConvex(std::vector<Vertex>& corners) {
   }
 }
 
-void Renderer::Flush(SDL_Texture* texture) {
+void Renderer::Flush(const TextureCache::Texture* texture) {
   if (triangles_.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, triangles_.data(), static_cast<int>(triangles_.size()),
-                     nullptr, 0);
+  // Without a graphics card, blending costs about as much again as drawing.
+  const bool is_solid =
+      (!texture || texture->is_opaque) &&
+      std::ranges::all_of(triangles_, [](const SDL_Vertex& v) { return v.color.a == 255; });
+  const SDL_BlendMode blending = is_solid ? SDL_BLENDMODE_NONE : kBlending;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture->handle.get(), blending);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blending);
+  }
+  SDL_RenderGeometry(renderer_, texture ? texture->handle.get() : nullptr, triangles_.data(),
+                     static_cast<int>(triangles_.size()), nullptr, 0);
   triangles_.clear();
 }
 

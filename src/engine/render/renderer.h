@@ -30,7 +30,7 @@ class Renderer {
   // `uv` counts from the texture's lower left corner.
   void AddQuad(const Rect& rect, const Rect& uv, Color color);
   void AddConvex(std::vector<Vertex>& corners);
-  void Flush(SDL_Texture* texture);
+  void Flush(const TextureCache::Texture* texture);
   Color Weighted(Color color) const;
 
   SDL_Renderer* renderer_;

@@ -8,20 +8,33 @@
 namespace plumtail {
 namespace {
 
-constexpr double kBudgetBytes = 48e6;
+constexpr double kBudgetBytes = 32e6;
 
 double BytesOf(const TextureCache::Texture& texture) {
   constexpr double kOverhead = 4096;
   return 4.0 * texture.size.x * texture.size.y + kOverhead;
 }
 
-}  // namespace
-
-SDL_BlendMode TextureCache::Blending() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+// One clear pixel is kept on each side, for the edge to fade into.
+Rect InkedPart(const Bitmap& bitmap) {
+  const Vec2 size(bitmap.width, bitmap.height);
+  Rect inked{size, {0, 0}};
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      const Vec2 corner(x, bitmap.height - 1 - y);
+      inked = {glm::min(inked.min, corner), glm::max(inked.max, corner + 1.f)};
+    }
+  }
+  inked = inked.Grown(1).Intersection({{0, 0}, size});
+  return {inked.min / size, inked.max / size};
 }
+
+bool IsOpaque(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
+}
+
+}  // namespace
 
 template <typename Make>
 const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
@@ -31,9 +44,8 @@ const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
     Texture texture{sdl::Owned<SDL_Texture>(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                                               SDL_TEXTUREACCESS_STATIC,
                                                               bitmap.width, bitmap.height)),
-                    Vec2(bitmap.width, bitmap.height)};
+                    Vec2(bitmap.width, bitmap.height), InkedPart(bitmap), IsOpaque(bitmap)};
     SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(texture.handle.get(), Blending());
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     bytes_ += BytesOf(texture);
     found = textures_.emplace(std::move(key), std::move(texture)).first;

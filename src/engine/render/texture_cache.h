@@ -16,6 +16,9 @@ class TextureCache {
   struct Texture {
     sdl::Owned<SDL_Texture> handle;
     Vec2 size{};
+    // What is left of the picture inside its clear margins, as shares from the lower left corner.
+    Rect inked;
+    bool is_opaque = false;
     int64_t last_used = 0;
   };
 
@@ -27,9 +30,6 @@ class TextureCache {
   const Texture& Of(const std::string& text, int pixel_size, bool bold);
 
   void EndFrame();
-
-  // For colours that are already multiplied by their alpha.
-  static SDL_BlendMode Blending();
 
  private:
   // A sprite's id and level with no text, or a text's forms and weight, size and words.
