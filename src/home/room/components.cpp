@@ -1,17 +1,17 @@
 #include "home/room/components.h"
 
 #include "engine/layout/layouts.h"
-#include "home/room/controller.h"
+#include "home/room/cats/room_cat.h"
+#include "home/room/cats/room_cat_manager.h"
+#include "home/room/editor/controller.h"
+#include "home/room/editor/room_editor_manager.h"
+#include "home/room/editor/room_editor_preview.h"
+#include "home/room/editor/skeleton_touch.h"
+#include "home/room/editor/ui_room_inven.h"
+#include "home/room/editor/ui_score_slot.h"
 #include "home/room/item.h"
 #include "home/room/item_grid.h"
-#include "home/room/room_cat.h"
-#include "home/room/room_cat_manager.h"
-#include "home/room/room_editor_manager.h"
-#include "home/room/room_editor_preview.h"
 #include "home/room/room_view.h"
-#include "home/room/skeleton_touch.h"
-#include "home/room/ui_room_inven.h"
-#include "home/room/ui_score_slot.h"
 
 namespace plumtail {
 

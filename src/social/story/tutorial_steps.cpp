@@ -12,7 +12,7 @@
 #include "home/carpenter/carpenter_manager.h"
 #include "home/hud/ui_main_button.h"
 #include "home/map/home_manager.h"
-#include "home/room/room_editor_manager.h"
+#include "home/room/editor/room_editor_manager.h"
 #include "social/feed/sns_manager.h"
 #include "social/feed/ui_sns_content_view.h"
 #include "social/merchant/lesser_manager.h"

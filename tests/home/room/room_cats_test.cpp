@@ -1,6 +1,6 @@
 #include "core/time_sys.h"
-#include "home/room/room_cat.h"
-#include "home/room/room_cat_manager.h"
+#include "home/room/cats/room_cat.h"
+#include "home/room/cats/room_cat_manager.h"
 #include "room_test.h"
 #include "schema/messages.h"
 

@@ -1,6 +1,6 @@
 #include "core/player/tuto_manager.h"
 #include "engine/widgets/scroll_view.h"
-#include "home/room/controller.h"
+#include "home/room/editor/controller.h"
 #include "home/room/item_grid.h"
 #include "room_test.h"
 #include "schema/messages.h"

@@ -4,8 +4,8 @@
 
 #include "core/player/room_item_inventory.h"
 #include "core/save/plain_store.h"
+#include "home/room/editor/room_editor_manager.h"
 #include "home/room/item.h"
-#include "home/room/room_editor_manager.h"
 #include "home/room/room_view.h"
 #include "net/gateway/http_manager.h"
 #include "support/map_test.h"

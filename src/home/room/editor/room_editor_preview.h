@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/room/room_window.h"
+#include "home/room/editor/room_window.h"
 
 namespace plumtail {
 

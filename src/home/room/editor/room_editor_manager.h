@@ -2,7 +2,7 @@
 
 #include "core/player/room_item.h"
 #include "engine/color.h"
-#include "home/room/room_window.h"
+#include "home/room/editor/room_window.h"
 
 namespace plumtail {
 

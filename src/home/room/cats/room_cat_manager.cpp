@@ -1,4 +1,4 @@
-#include "home/room/room_cat_manager.h"
+#include "home/room/cats/room_cat_manager.h"
 
 #include "core/data/lookups.h"
 #include "core/main_system.h"
@@ -8,7 +8,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 #include "home/map/home_manager.h"
-#include "home/room/room_cat.h"
+#include "home/room/cats/room_cat.h"
 
 namespace plumtail {
 namespace {

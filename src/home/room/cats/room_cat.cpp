@@ -1,4 +1,4 @@
-#include "home/room/room_cat.h"
+#include "home/room/cats/room_cat.h"
 
 #include "core/data/lookups.h"
 #include "core/main_system.h"

@@ -1,4 +1,4 @@
-#include "home/room/room_window.h"
+#include "home/room/editor/room_window.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "home/room/room_editor_preview.h"
+#include "home/room/editor/room_editor_preview.h"
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"

@@ -1,4 +1,4 @@
-#include "home/room/ui_score_slot.h"
+#include "home/room/editor/ui_score_slot.h"
 
 #include "base/text.h"
 #include "core/data/lookups.h"

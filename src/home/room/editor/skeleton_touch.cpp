@@ -1,9 +1,9 @@
-#include "home/room/skeleton_touch.h"
+#include "home/room/editor/skeleton_touch.h"
 
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"
+#include "home/room/editor/room_window.h"
 #include "home/room/item.h"
-#include "home/room/room_window.h"
 
 namespace plumtail {
 namespace {

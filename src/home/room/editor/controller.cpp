@@ -1,4 +1,4 @@
-#include "home/room/controller.h"
+#include "home/room/editor/controller.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "engine/scene/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "home/room/editor/room_window.h"
 #include "home/room/item.h"
 #include "home/room/room_view.h"
-#include "home/room/room_window.h"
 
 namespace plumtail {
 namespace {

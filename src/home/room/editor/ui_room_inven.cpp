@@ -1,4 +1,4 @@
-#include "home/room/ui_room_inven.h"
+#include "home/room/editor/ui_room_inven.h"
 
 #include "base/log.h"
 #include "core/data/lookups.h"
@@ -9,7 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/items/item_display.h"
-#include "home/room/room_editor_manager.h"
+#include "home/room/editor/room_editor_manager.h"
 #include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/views/reused_slots.h"
