@@ -3,7 +3,9 @@
 #include "core/save/plain_store.h"
 #include "core/time_sys.h"
 #include "engine/engine.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/box.h"
+#include "engine/widgets/image.h"
 #include "net/calls/ajax_sns_content.h"
 #include "social/feed/post_hearts.h"
 #include "social/feed/posts.h"
@@ -359,6 +361,19 @@ TEST_F(Feed, UnseenStoriesAreLockedOrLeftOut) {
   Tap({"ButtonClose", "ButtonEventList"});
   player.Expect("listGrid/1");
   player.Absent("Lock");
+}
+
+TEST_F(Feed, TheSideSceneIsBackedByTheLastScreenshotOfTheGame) {
+  const auto background = [] { return Stage::Get().Root().Find<Image>("BackgroundImage"); };
+  main.LoadScene("SNS_Sub");
+  player.UntilScene("SNS_Sub");
+  player.Step();
+  EXPECT_FALSE(background()->GetSprite());
+
+  main.GameScreenShot = Bitmap(64, 36);
+  main.LoadScene("SNS_Sub");
+  player.Until([&] { return background() && background()->GetSprite(); }, "the backdrop");
+  EXPECT_EQ(background()->GetSprite()->Size(), Vec2(64, 36));
 }
 
 }  // namespace

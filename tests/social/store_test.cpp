@@ -1,5 +1,6 @@
 #include "core/data/tables.h"
 #include "core/player/room_item_inventory.h"
+#include "social/store/ui_store_list.h"
 #include "support/map_test.h"
 #include "ui/interface_manager.h"
 
@@ -76,6 +77,17 @@ TEST_F(StoreTest, TooFewStarsTurnTheSameWindowToTheStars) {
   player.Expect("StorePanel/2");
   EXPECT_EQ(Ui().OpenWindows().size(), 1u);
   EXPECT_EQ(main.User.Heart, 5000);
+}
+
+TEST_F(StoreTest, TheStoresAnswerListsTheStarsUnderTheTabsAsTheyWere) {
+  Ui().OpenStore(StoreType::item);
+  Ui().ShowLoading(true);
+  FindInScene<UI_Store_List>()->ResultStoreConnect();
+  EXPECT_FALSE(Ui().isShowLoading());
+  player.Expect("StorePanel/2");
+  player.Absent("StorePanel/21");
+  player.Expect("Tab_item/Check");
+  player.Absent("Tab_cash/Check");
 }
 
 TEST_F(StoreTest, AKeepsakeIsSoldOnceAndTwoOffersNeedTheirButtons) {
