@@ -57,6 +57,43 @@ TEST_F(TablesTest, ErrorsNameWhatIsMissingOrUnreadable) {
   EXPECT_THAT([] { SettingRange("wait"); }, FailsNaming("wait", "5~"));
 }
 
+TEST_F(TablesTest, ReadsCellsByRowIndexAndWholeColumns) {
+  ReplaceTable("pets", "id,weight,tame\nrex,4.5,True\ntom,1.25, false \n");
+  EXPECT_EQ(Tables().GetStringData("pets", "id", 1), "tom");
+  EXPECT_EQ(Tables().GetFloatData("pets", "weight", 0), 4.5f);
+  EXPECT_TRUE(Tables().GetBoolData("pets", "tame", 0));
+  EXPECT_THAT(Tables().GetFloatDataAll("pets", "weight"), ElementsAre(4.5f, 1.25f));
+  EXPECT_THAT(Tables().GetBoolDataAll("pets", "tame"), ElementsAre(true, false));
+  EXPECT_THAT(Tables().GetStringDataAll("pets", "id"), ElementsAre("rex", "tom"));
+  EXPECT_THAT(Tables().FindDataArray("pets"), ElementsAre(ElementsAre("rex", "4.5", "True"),
+                                                          ElementsAre("tom", "1.25", " false ")));
+  EXPECT_THAT(Tables().FindDataArray("pets", "id", "tom"),
+              ElementsAre(ElementsAre("tom", "1.25", " false ")));
+  EXPECT_THAT(Tables().FindDataArray("pets", "id", "max"), IsEmpty());
+  EXPECT_THAT(Tables().FindDataArray("birds"), IsEmpty());
+  EXPECT_THAT(Tables().GetDB("pets")->GetChunkNames(), ElementsAre("id", "weight", "tame"));
+  EXPECT_THAT([] { Tables().GetBoolData("pets", "weight", 1); }, FailsNaming("parse_bool_error"));
+  EXPECT_THAT([] { Tables().GetFloatData("pets", "weight", 2); }, FailsNaming("out_of_range"));
+
+  ReplaceTable("pets", "id\n");
+  EXPECT_THAT(Tables().GetDB("pets")->GetChunkNames(), IsEmpty());
+}
+
+TEST(RowTest, IsWrittenCellByCellInOrder) {
+  Row row;
+  EXPECT_EQ(row.Length(), 0);
+  row.SetDataSize(2);
+  EXPECT_EQ(row.Length(), 2);
+  row.AddChunk("id", "rex");
+  row.AddChunk("age", "3");
+  EXPECT_THAT(row.ToStringList(), ElementsAre("rex", "3"));
+  EXPECT_EQ(row.GetChunk(1).Name, "age");
+  EXPECT_EQ(row.Int("age"), 3);
+  EXPECT_THROW(row.GetChunk(2), DataError);
+  row.SetDataSize(1);
+  EXPECT_THAT(row.ToStringList(), ElementsAre(""));
+}
+
 TEST(ChunkTest, ReadsNumbersAsASpreadsheetWritesThem) {
   const std::pair<const char*, float> cases[] = {
       {" 1,000.5 ", 1000.5f}, {"(2)", -2}, {"3-", -3}, {"¤4", 4}, {"1e2", 100}};
