@@ -111,6 +111,11 @@ TEST_F(SaveTest, RecordFilesStayInTheirFolderAndKeepTheirType) {
   _BinaryFormatter::DeleteFile("marks");
   EXPECT_FALSE(_BinaryFormatter::IsExistFile("marks"));
 
+  // The game ships no built-in record, so reading one names what was asked for and finds nothing.
+  EXPECT_THROW(_BinaryFormatter::BinaryDeserializeFromResources<AutoDelete>("marks.bytes"),
+               FormatError);
+  EXPECT_TRUE(WasLogged("BinaryDeserializeFromFileStream.FilePath edit result : marks"));
+
   using namespace SystemUtils;
   EXPECT_EQ(FilePathForPlatform("a", Platform::iOS, "/x/Game.app/Data"), Path("/x/Documents/a"));
   EXPECT_EQ(FilePathForPlatform("a", Platform::Other, "/x/files"), std::nullopt);

@@ -135,6 +135,18 @@ TEST_F(SoundTest, ShufflingCrossesOverToTheFoldersNextFile) {
   std::filesystem::current_path(working_folder);
 }
 
+TEST_F(SoundTest, ClipsAreNamedInAnyCaseButOnlyOnce) {
+  const SoundPtr purr = SoundClip::FromBytes("Purr", "");
+  SoundSystem::Instance().StartInitialized({}, {purr});
+  EXPECT_EQ(PlaySE("PURR", true), 0);
+  EXPECT_THROW(SoundSystem::Instance().StartInitialized({}, {SoundClip::FromBytes("purr", "")}),
+               std::invalid_argument);
+
+  // With no music yet, the music channel is the first.
+  SoundSystem::Instance().StopBGM();
+  EXPECT_FALSE(Audio::Get().IsPlaying(0));
+}
+
 TEST(SoundWithoutEngineTest, PlaysNothing) { EXPECT_EQ(PlaySE("touch"), -1); }
 
 using MainSystemTest = CoreTest;
