@@ -131,6 +131,17 @@ TEST_F(TablesTest, TheOverlayReplacesOnlySharedColumnsOfMatchingRows) {
   }
 }
 
+TEST_F(TablesTest, TheMerchantSellsOnlyLimitedPricedItemsAndAnUnknownNpcHasNoName) {
+  ReplaceTable("item", "id,unlimited,lesser_price\n1,FALSE,30\n2,false,30\n3,FALSE,0\n4,TRUE,9\n");
+  Db().LoadItemData();
+  EXPECT_THAT(Column(Db().DB_LesserItemList, "id"), ElementsAre("1"));
+
+  ReplaceTable("npc_name", "id,name\nmailman,Bram\n");
+  Db().LoadNpcName();
+  EXPECT_EQ(Db().GetNpcName("mailman"), "Bram");
+  EXPECT_EQ(Db().GetNpcName("stranger"), "");
+}
+
 TEST_F(TablesTest, TheGamesOwnTablesPreloadInEveryLanguage) {
   const size_t new_items = Db().DB_RoomNewItemByID.size();
   std::set<std::string> days;
