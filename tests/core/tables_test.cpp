@@ -197,6 +197,9 @@ TEST_F(TablesTest, DrawsFollowTheWeights) {
   EXPECT_EQ(drawn.size(), 2u);
   EXPECT_NEAR(drawn["b"], 3000, 120);
   EXPECT_EQ(MainSystem::Get_ProbIndex({rows[0], rows[2], rows[3]}), 2);
+  Lookup<Row> by_id("lots");
+  for (const Row& row : {rows[0], rows[2], rows[3]}) by_id.Add(row["id"], row);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(MainSystem::Get_ProbValue(by_id, "id"), "d");
 
   EXPECT_EQ(MainSystem::Get_ProbValue(rows, "id", "none"), "");
   EXPECT_THAT([&] { MainSystem::Get_ProbIndex(rows, "none"); }, FailsNaming("lots", "weight"));
