@@ -165,6 +165,13 @@ TEST(MainSystemAtFirst, HoldsTheStartingValues) {
   EXPECT_FALSE(main.EventInven.IsValidId(1));
 }
 
+TEST(CountValueTest, VideosCountFilmsBoxesAndTripEndsButNotHearts) {
+  const CountValue counts{
+      .AdCountFilm = 2, .AdCountLesserRandomBox = 3, .AdCountTourEnd = 4, .AdCountReward = 5};
+  EXPECT_EQ(counts.ADCount(), 9);
+  EXPECT_EQ(CountValue().HideAndSeekCount() + CountValue().LesserRandomBoxCount(), 0);
+}
+
 using MainSystemTest = CoreTest;
 
 TEST_F(MainSystemTest, TheStartLanguageIsStoredWhateverTheDevice) {
