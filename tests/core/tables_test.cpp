@@ -175,6 +175,19 @@ TEST_F(TablesTest, PicturesAreFiledByTypeAndCountedByTheirGroupsFirst) {
   EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("repeated", "more"));
 }
 
+TEST_F(TablesTest, ALoaderStopsAtDataThatItCannotUse) {
+  const std::string picture = "id,type,group_id,rare,collection_book,reply_db";
+  ReplaceTable("picture", picture + ",save_id\n1_1,normal,1,1,TRUE,reply,11\n");
+  EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("picture", "save_id"));
+  ReplaceTable("picture", picture + "\n1_1,normal,1,1,TRUE,nowhere\n");
+  EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("nowhere"));
+  ReplaceTable("picture", picture + "\n1_1,normal,1,1,yes,reply\n");
+  EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("parse_bool_error", "collection_book"));
+
+  ReplaceTable("room_item", "id,set_id,new\n1,x,n\n");
+  EXPECT_THAT([] { Db().LoadRoomItemData(); }, FailsNaming("room_item", "set_id"));
+}
+
 TEST_F(TablesTest, DefaultTextsFallBackToEnglishAndServeLayouts) {
   ReplaceTable("default_text", "id,language,key,text\n1,English,hi,A[/]B\n2,Korean,hi,K\n");
   Db().InitDefaultText();
