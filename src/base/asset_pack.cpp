@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "base/csv.h"
 #include "base/format.h"
+#include "base/formats/csv.h"
+#include "base/formats/zip.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "base/zip.h"
 
 namespace plumtail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
-#include "base/zip.h"
+#include "base/formats/zip.h"
 #include "engine/os/bridge.h"
 
 namespace plumtail {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "base/cipher.h"
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 #include "base/log.h"
 #include "base/receipt.h"
 #include "base/text.h"

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "base/format.h"
+#include "base/formats/xml.h"
 #include "base/numbers.h"
-#include "base/xml.h"
 
 namespace plumtail::server {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/asset_pack.h"
-#include "base/csv.h"
 #include "base/date_time.h"
 #include "base/files.h"
+#include "base/formats/csv.h"
 #include "schema/records.h"
 
 namespace plumtail::server {

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "base/cipher.h"
-#include "base/csv.h"
 #include "base/date_time.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/formats/csv.h"
+#include "base/formats/zip.h"
 #include "base/numbers.h"
 #include "base/ordered_map.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "base/zip.h"
 
 namespace plumtail {
 namespace {

@@ -32,6 +32,28 @@ TEST(StringExtensionsTest, APairIsTheFirstTwoDecimals) {
   for (const auto& [text, pair] : cases) EXPECT_EQ(ToVector2(text), pair) << text;
 }
 
+TEST(StringExtensionsTest, ReadsListsAndTexts) {
+  EXPECT_THAT(ToInt64s("1|2147483648"), ElementsAre(1, int64_t{2147483648}));
+  EXPECT_THAT(ToSingles("1.5||-2"), ElementsAre(1.5f, -2.f));
+  EXPECT_THAT(ToDoubles("1,000.25"), ElementsAre(1000.25));
+  EXPECT_THAT(ToBooleans("True| false |TRUE"), ElementsAre(true, false, true));
+  EXPECT_THAT(ToStrings("a||b c|"), ElementsAre("a", "b c"));
+  EXPECT_THROW(ToBooleans("True|yes"), FormatError);
+  EXPECT_THROW(ToInt64("12a"), FormatError);
+
+  EXPECT_THAT(ToPair("at (+1.50, -.5)"), testing::Optional(testing::Pair("+1.50", "-.5")));
+  EXPECT_EQ(ToPair("(1, 2)"), std::nullopt);
+
+  EXPECT_EQ(ToReplaceNewline("one[/]two"), "one\ntwo");
+  EXPECT_EQ(FromTaggedString("a[br]b[BR]c[Br]d[bR]e"), "a\nb\nc\nd\ne");
+  EXPECT_EQ(ToReplaceNoneSpace(" a b\tc "), "ab\tc");
+  const DateTime moment(2019, 1, 1, 0, 0, 0, 100);
+  EXPECT_EQ(ToDateTime2String(moment), "20190101000000100");
+  EXPECT_THROW(ToString2DateTime("2019010100000010"), FormatError);
+  EXPECT_EQ(ExceptionMessage("Plum_Share.Storage", "full"),
+            "#BrimException# Plum_Share.Storage.full");
+}
+
 TEST(StringExtensionsTest, WritesNumbers) {
   EXPECT_EQ(FromNumber(0), "0");
   EXPECT_EQ(FromNumber(-1234567), "-1,234,567");
@@ -41,6 +63,11 @@ TEST(StringExtensionsTest, WritesNumbers) {
   EXPECT_EQ(FromNumberWithPoint(-0.5f), "-0.5");
   EXPECT_EQ(FromNumberWithPoint(1234.56f), "1,234.6");
   EXPECT_EQ(FromTimeSeconds(3605), "60:05");
+  EXPECT_EQ(FromTimeSeconds(59), "0:59");
+  EXPECT_EQ(FromTimeSeconds(60), "1:00");
+  EXPECT_EQ(FromNumber(999), "999");
+  EXPECT_EQ(FromNumber(1000), "1,000");
+  EXPECT_EQ(FromNumberWithPoint(0.5f), "0.5");
 }
 
 TEST(ArrayExtensionsTest, ShufflingKeepsTheElements) {
@@ -49,6 +76,10 @@ TEST(ArrayExtensionsTest, ShufflingKeepsTheElements) {
   std::vector list = sorted;
   EXPECT_NE(ToShuffleList(list), sorted);
   EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+
+  std::array one{"only"};
+  EXPECT_EQ(&ToShuffleArray(one), &one);
+  EXPECT_THAT(one, ElementsAre("only"));
 }
 
 using NodeExtensionsTest = PlayTest;
@@ -60,6 +91,27 @@ TEST_F(NodeExtensionsTest, AnEdgeMovesAlone) {
   EXPECT_EQ(GetTop(*node), 372);
   EXPECT_EQ(node->WorldBounds().min, kCanvas.min + Vec2(20, 10));
   EXPECT_EQ(node->WorldBounds().max, kCanvas.max - Vec2(10, 372));
+
+  SetRight(*node, 30);
+  SetBottom(*node, 40);
+  EXPECT_EQ(GetLeft(*node), 20);
+  EXPECT_EQ(GetRight(*node), 30);
+  EXPECT_EQ(GetBottom(*node), 40);
+  EXPECT_EQ(GetTop(*node), 372);
+  EXPECT_EQ(node->WorldBounds().min, kCanvas.min + Vec2(20, 40));
+  EXPECT_EQ(node->WorldBounds().max, kCanvas.max - Vec2(30, 372));
+}
+
+TEST_F(NodeExtensionsTest, TheSlidesOnlyWriteToTheLog) {
+  const Ref<Node> node = Build("<node name='Panel' x='12' y='34'/>")->Find("Panel");
+  bool done = false;
+  Animation_SlideIn(*node, true, [&] { done = true; });
+  Animation_SlideOut(*node, [&] { done = true; });
+  player.Wait(1);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(node->Position(), Vec2(12, 34));
+  EXPECT_TRUE(WasLogged("Animation_SlideIn : Panel"));
+  EXPECT_TRUE(WasLogged("Animation_SlideOut : Panel / target position : (640.0, 34.0)"));
 }
 
 TEST_F(NodeExtensionsTest, ACopyTakesItsPlaceAmongTheChildrenAndAStretchedOneFillsItsParent) {

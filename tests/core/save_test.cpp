@@ -26,6 +26,19 @@ TEST_F(SaveTest, EncryptedEntriesHideKeyAndValueAndStoreTheirDefault) {
   }
 }
 
+TEST_F(SaveTest, TheByteFormsAreTheCipherWithoutBase64) {
+  const SimpleAES aes;
+  const std::string text = "고양이";
+  const SimpleAES::Bytes plain(text.begin(), text.end());
+  const SimpleAES::Bytes cipher = aes.Encrypt(plain);
+  EXPECT_EQ(cipher.size(), 16u);
+  EXPECT_EQ(EncodeBase64(std::string(cipher.begin(), cipher.end())), aes.Encrypt(text));
+  EXPECT_EQ(aes.Decrypt(cipher), plain);
+  EXPECT_EQ(aes.Decrypt(SimpleAES::Bytes(15, 0)), std::nullopt);
+  EXPECT_EQ(aes.Encrypt(""), "");
+  EXPECT_EQ(aes.Decrypt(""), std::nullopt);
+}
+
 TEST_F(SaveTest, RecordsComeBackAsTheyWereSaved) {
   const DateTime when(2030, 1, 2, 3, 4, 5, 6);
   main.Info = {"uuid", int64_t{1} << 40, "serial"};
@@ -110,6 +123,11 @@ TEST_F(SaveTest, RecordFilesStayInTheirFolderAndKeepTheirType) {
   EXPECT_THROW(_BinaryFormatter::BinarySerialize(UserInfo(), "../out"), FormatError);
   _BinaryFormatter::DeleteFile("marks");
   EXPECT_FALSE(_BinaryFormatter::IsExistFile("marks"));
+
+  // The game ships no built-in record, so reading one names what was asked for and finds nothing.
+  EXPECT_THROW(_BinaryFormatter::BinaryDeserializeFromResources<AutoDelete>("marks.bytes"),
+               FormatError);
+  EXPECT_TRUE(WasLogged("BinaryDeserializeFromFileStream.FilePath edit result : marks"));
 
   using namespace SystemUtils;
   EXPECT_EQ(FilePathForPlatform("a", Platform::iOS, "/x/Game.app/Data"), Path("/x/Documents/a"));

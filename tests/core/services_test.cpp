@@ -135,7 +135,42 @@ TEST_F(SoundTest, ShufflingCrossesOverToTheFoldersNextFile) {
   std::filesystem::current_path(working_folder);
 }
 
+TEST_F(SoundTest, ClipsAreNamedInAnyCaseButOnlyOnce) {
+  const SoundPtr purr = SoundClip::FromBytes("Purr", "");
+  SoundSystem::Instance().StartInitialized({}, {purr});
+  EXPECT_EQ(PlaySE("PURR", true), 0);
+  EXPECT_THROW(SoundSystem::Instance().StartInitialized({}, {SoundClip::FromBytes("purr", "")}),
+               std::invalid_argument);
+
+  // With no music yet, the music channel is the first.
+  SoundSystem::Instance().StopBGM();
+  EXPECT_FALSE(Audio::Get().IsPlaying(0));
+}
+
 TEST(SoundWithoutEngineTest, PlaysNothing) { EXPECT_EQ(PlaySE("touch"), -1); }
+
+// Each test has a process of its own, so this one sees the state as the game first finds it.
+TEST(MainSystemAtFirst, HoldsTheStartingValues) {
+  const MainSystem& main = MainSystem::Instance();
+  EXPECT_EQ(main.Lang, "Unknown");
+  EXPECT_TRUE(main.isNewUser && main.PushEnable);
+  EXPECT_FALSE(main.MyRoomAlwaysShow || main.isFixedPrice || main.isAllContents);
+  EXPECT_EQ(main.MapScrollPos, 0.5f);
+  EXPECT_EQ(main.SoundVolume_BGM, 1);
+  EXPECT_EQ(main.SoundVolume_SE, 1);
+  EXPECT_EQ(main.NowSceneName, "");
+  EXPECT_TRUE(main.PictureCollection.empty() && main.CatCollection.empty());
+  EXPECT_EQ(main.ImageIcons.begin(), main.ImageIcons.end());
+  EXPECT_FALSE(main.SpriteIcons("close"));
+  EXPECT_FALSE(main.EventInven.IsValidId(1));
+}
+
+TEST(CountValueTest, VideosCountFilmsBoxesAndTripEndsButNotHearts) {
+  const CountValue counts{
+      .AdCountFilm = 2, .AdCountLesserRandomBox = 3, .AdCountTourEnd = 4, .AdCountReward = 5};
+  EXPECT_EQ(counts.ADCount(), 9);
+  EXPECT_EQ(CountValue().HideAndSeekCount() + CountValue().LesserRandomBoxCount(), 0);
+}
 
 using MainSystemTest = CoreTest;
 
@@ -166,6 +201,16 @@ TEST_F(MainSystemTest, PicturesFallBackOrAreNone) {
   EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(400, 200), 100), Vec2(200, 100));
   EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(80, 60), 100), Vec2(80, 60));
   EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(80, 60), 0), Vec2(80, 60));
+  EXPECT_EQ(MainSystem::ResizeTexture(Bitmap(200, 400), 100), Vec2(100, 200));
+}
+
+TEST_F(MainSystemTest, APriceIsCheckedInHeartsOrStarsOnly) {
+  main.User.Heart = 5;
+  main.User.Cash = 5;
+  EXPECT_TRUE(main.CheckPrice("heart", 5));
+  EXPECT_FALSE(main.CheckPrice("cash", 6));
+  EXPECT_FALSE(main.CheckPrice("item", 0));
+  EXPECT_EQ(main.User.Heart, 5);
 }
 
 TEST_F(MainSystemTest, TheNextAccountInheritsNothing) {

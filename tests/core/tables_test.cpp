@@ -57,6 +57,43 @@ TEST_F(TablesTest, ErrorsNameWhatIsMissingOrUnreadable) {
   EXPECT_THAT([] { SettingRange("wait"); }, FailsNaming("wait", "5~"));
 }
 
+TEST_F(TablesTest, ReadsCellsByRowIndexAndWholeColumns) {
+  ReplaceTable("pets", "id,weight,tame\nrex,4.5,True\ntom,1.25, false \n");
+  EXPECT_EQ(Tables().GetStringData("pets", "id", 1), "tom");
+  EXPECT_EQ(Tables().GetFloatData("pets", "weight", 0), 4.5f);
+  EXPECT_TRUE(Tables().GetBoolData("pets", "tame", 0));
+  EXPECT_THAT(Tables().GetFloatDataAll("pets", "weight"), ElementsAre(4.5f, 1.25f));
+  EXPECT_THAT(Tables().GetBoolDataAll("pets", "tame"), ElementsAre(true, false));
+  EXPECT_THAT(Tables().GetStringDataAll("pets", "id"), ElementsAre("rex", "tom"));
+  EXPECT_THAT(Tables().FindDataArray("pets"), ElementsAre(ElementsAre("rex", "4.5", "True"),
+                                                          ElementsAre("tom", "1.25", " false ")));
+  EXPECT_THAT(Tables().FindDataArray("pets", "id", "tom"),
+              ElementsAre(ElementsAre("tom", "1.25", " false ")));
+  EXPECT_THAT(Tables().FindDataArray("pets", "id", "max"), IsEmpty());
+  EXPECT_THAT(Tables().FindDataArray("birds"), IsEmpty());
+  EXPECT_THAT(Tables().GetDB("pets")->GetChunkNames(), ElementsAre("id", "weight", "tame"));
+  EXPECT_THAT([] { Tables().GetBoolData("pets", "weight", 1); }, FailsNaming("parse_bool_error"));
+  EXPECT_THAT([] { Tables().GetFloatData("pets", "weight", 2); }, FailsNaming("out_of_range"));
+
+  ReplaceTable("pets", "id\n");
+  EXPECT_THAT(Tables().GetDB("pets")->GetChunkNames(), IsEmpty());
+}
+
+TEST(RowTest, IsWrittenCellByCellInOrder) {
+  Row row;
+  EXPECT_EQ(row.Length(), 0);
+  row.SetDataSize(2);
+  EXPECT_EQ(row.Length(), 2);
+  row.AddChunk("id", "rex");
+  row.AddChunk("age", "3");
+  EXPECT_THAT(row.ToStringList(), ElementsAre("rex", "3"));
+  EXPECT_EQ(row.GetChunk(1).Name, "age");
+  EXPECT_EQ(row.Int("age"), 3);
+  EXPECT_THROW(row.GetChunk(2), DataError);
+  row.SetDataSize(1);
+  EXPECT_THAT(row.ToStringList(), ElementsAre(""));
+}
+
 TEST(ChunkTest, ReadsNumbersAsASpreadsheetWritesThem) {
   const std::pair<const char*, float> cases[] = {
       {" 1,000.5 ", 1000.5f}, {"(2)", -2}, {"3-", -3}, {"¤4", 4}, {"1e2", 100}};
@@ -94,6 +131,17 @@ TEST_F(TablesTest, TheOverlayReplacesOnlySharedColumnsOfMatchingRows) {
   }
 }
 
+TEST_F(TablesTest, TheMerchantSellsOnlyLimitedPricedItemsAndAnUnknownNpcHasNoName) {
+  ReplaceTable("item", "id,unlimited,lesser_price\n1,FALSE,30\n2,false,30\n3,FALSE,0\n4,TRUE,9\n");
+  Db().LoadItemData();
+  EXPECT_THAT(Column(Db().DB_LesserItemList, "id"), ElementsAre("1"));
+
+  ReplaceTable("npc_name", "id,name\nmailman,Bram\n");
+  Db().LoadNpcName();
+  EXPECT_EQ(Db().GetNpcName("mailman"), "Bram");
+  EXPECT_EQ(Db().GetNpcName("stranger"), "");
+}
+
 TEST_F(TablesTest, TheGamesOwnTablesPreloadInEveryLanguage) {
   const size_t new_items = Db().DB_RoomNewItemByID.size();
   std::set<std::string> days;
@@ -127,6 +175,19 @@ TEST_F(TablesTest, PicturesAreFiledByTypeAndCountedByTheirGroupsFirst) {
   EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("repeated", "more"));
 }
 
+TEST_F(TablesTest, ALoaderStopsAtDataThatItCannotUse) {
+  const std::string picture = "id,type,group_id,rare,collection_book,reply_db";
+  ReplaceTable("picture", picture + ",save_id\n1_1,normal,1,1,TRUE,reply,11\n");
+  EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("picture", "save_id"));
+  ReplaceTable("picture", picture + "\n1_1,normal,1,1,TRUE,nowhere\n");
+  EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("nowhere"));
+  ReplaceTable("picture", picture + "\n1_1,normal,1,1,yes,reply\n");
+  EXPECT_THAT([] { Db().LoadPictureData(); }, FailsNaming("parse_bool_error", "collection_book"));
+
+  ReplaceTable("room_item", "id,set_id,new\n1,x,n\n");
+  EXPECT_THAT([] { Db().LoadRoomItemData(); }, FailsNaming("room_item", "set_id"));
+}
+
 TEST_F(TablesTest, DefaultTextsFallBackToEnglishAndServeLayouts) {
   ReplaceTable("default_text", "id,language,key,text\n1,English,hi,A[/]B\n2,Korean,hi,K\n");
   Db().InitDefaultText();
@@ -149,6 +210,9 @@ TEST_F(TablesTest, DrawsFollowTheWeights) {
   EXPECT_EQ(drawn.size(), 2u);
   EXPECT_NEAR(drawn["b"], 3000, 120);
   EXPECT_EQ(MainSystem::Get_ProbIndex({rows[0], rows[2], rows[3]}), 2);
+  Lookup<Row> by_id("lots");
+  for (const Row& row : {rows[0], rows[2], rows[3]}) by_id.Add(row["id"], row);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(MainSystem::Get_ProbValue(by_id, "id"), "d");
 
   EXPECT_EQ(MainSystem::Get_ProbValue(rows, "id", "none"), "");
   EXPECT_THAT([&] { MainSystem::Get_ProbIndex(rows, "none"); }, FailsNaming("lots", "weight"));

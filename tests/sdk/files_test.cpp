@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "base/cipher.h"
-#include "base/zip.h"
+#include "base/formats/zip.h"
 #include "engine/os/preferences.h"
 #include "sdk/money/ads/ad_mgr.h"
 #include "sdk/publisher/package/path_util.h"

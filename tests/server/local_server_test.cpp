@@ -1,8 +1,8 @@
 #include <csignal>
 #include <thread>
 
+#include "base/formats/xml.h"
 #include "base/text.h"
-#include "base/xml.h"
 #include "drive/accounts.h"
 #include "drive/player.h"
 #include "support/server_test.h"

@@ -8,7 +8,7 @@
 
 #include "base/asset_pack.h"
 #include "base/files.h"
-#include "base/xml.h"
+#include "base/formats/xml.h"
 
 namespace plumtail::pack {
 

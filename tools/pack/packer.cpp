@@ -5,8 +5,8 @@
 #include <set>
 
 #include "base/cipher.h"
+#include "base/formats/zip.h"
 #include "base/text.h"
-#include "base/zip.h"
 #include "pack/art.h"
 #include "pack/references.h"
 #include "pack/skeletons.h"

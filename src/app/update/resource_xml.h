@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/xml.h"
+#include "base/formats/xml.h"
 
 // What the readers of the resource server's files share.
 namespace plumtail {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/csv.h"
+#include "base/formats/csv.h"
 #include "engine/assets/bundle.h"
 
 namespace plumtail {

@@ -6,9 +6,9 @@
 #include <ranges>
 
 #include "base/format.h"
+#include "base/formats/xml.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "base/xml.h"
 
 namespace plumtail {
 namespace {

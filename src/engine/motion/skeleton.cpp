@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/formats/xml.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "base/xml.h"
 
 namespace plumtail {
 namespace {

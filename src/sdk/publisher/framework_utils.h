@@ -6,7 +6,7 @@
 
 #include "base/cipher.h"
 #include "base/format.h"
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 
 // JSON as the whole publisher's layer reads and writes it, and the installation's user id.
 namespace plumtail::FrameworkUtils {

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 #include "base/ordered_map.h"
 #include "sdk/money/ads/ad_plugins.h"
 #include "sdk/publisher/singleton.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 #include "engine/scene/component.h"
 
 namespace plumtail {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/date_time.h"
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 
 // What a store can tell of subscriptions. The game itself sells none.
 namespace plumtail {

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "base/files.h"
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 #include "base/text.h"
 #include "engine/geometry.h"
 

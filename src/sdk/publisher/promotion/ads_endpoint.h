@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 

@@ -1,4 +1,4 @@
-#include "base/json_value.h"
+#include "base/formats/json_value.h"
 
 #include <fmt/format.h>
 
