@@ -100,6 +100,19 @@ TEST_F(AdsTest, WithAdsRemovedOrInTheEditorAVideoSucceedsAtOnce) {
   EXPECT_THAT(outcomes, ElementsAre(true, true));
 }
 
+TEST_F(AdsTest, AnInterstitialWaitsForTheStartAndShowsOnlyWithAds) {
+  const auto& shows = Spy(kAds, "showInterstitialAd");
+  ads.ShowInterstitial();
+  EXPECT_THAT(shows, IsEmpty());
+  StartPublisher();
+  ads.ShowInterstitial();
+  EXPECT_EQ(shows.size(), 1u);
+  ads.SetAdRemove(true);
+  ads.ShowInterstitial();
+  EXPECT_EQ(shows.size(), 1u);
+  EXPECT_TRUE(ads.IsAdRemoved());
+}
+
 class VideoButtonTest : public SdkTest {
  protected:
   void SetUp() override {
