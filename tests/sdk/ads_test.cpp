@@ -71,6 +71,18 @@ TEST_F(AdsTest, TheBannerKeepsOffButtons) {
   EXPECT_FALSE(BannerShows());
 }
 
+TEST_F(AdsTest, TheBannerSpeaksTheLanguageOfTheGameOnEveryShow) {
+  StartPublisher();
+  ads.ShowBanner();
+  EXPECT_TRUE(BannerShows());
+  player.Expect("AdBanner", Text("ad_banner"));
+  UseLanguage("Japanese");
+  ads.RemoveBanner();
+  ads.ShowBanner();
+  EXPECT_TRUE(BannerShows());
+  player.Expect("AdBanner", Text("ad_banner"));
+}
+
 TEST_F(AdsTest, EachShowEndsOnceWhateverIsReported) {
   StartPublisher();
   Spy(kAds, "showVideoAd");
