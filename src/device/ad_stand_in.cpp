@@ -21,6 +21,7 @@ constexpr double kBannerLookSeconds = 0.2;
 constexpr float kBannerFadeSeconds = 0.15f;
 // Less than the width of any button.
 constexpr float kBannerProbeStep = 48;
+constexpr char kBannerWords[] = "ad_banner";
 
 void Answer(const char* message) { Stage::Get().Post("TsrADVireoMgr", message, ""); }
 
@@ -91,9 +92,13 @@ struct PretendNetwork {
   void ShowBanner() {
     // A screen that ends with the game may still ask for it.
     if (!is_started || (!banner && Stage::Get().IsTearingDown())) return;
-    if (!banner) {
+    // It outlives the scenes, so a change of language would leave it in the old one.
+    const std::string words = Layouts::Get().find_text(kBannerWords);
+    if (banner && words != banner_words) banner->Owner().Destroy();
+    if (!banner || banner->Owner().IsDestroyed()) {
       banner = Instantiate("AdBanner")->Add<BannerStrip>();
       banner->Owner().KeepAcrossScenes();
+      banner_words = words;
       Answer("onBannerLoadedCallback");
     }
     banner->MoveToEdge(is_at_top);
@@ -110,6 +115,8 @@ struct PretendNetwork {
   bool is_started = false;
   bool is_at_top = false;
   Ref<BannerStrip> banner;
+  // What it says, in the language in which it was made.
+  std::string banner_words;
   Ref<PlaceholderVideo> video;
 };
 

@@ -8,6 +8,8 @@
 #include "core/main_system.h"
 #include "core/save/plain_store.h"
 #include "engine/os/desktop.h"
+#include "engine/widgets/label.h"
+#include "support/core_test.h"
 #include "support/home_test.h"
 #include "ui/interface_manager.h"
 #include "ui/push_manager.h"
@@ -64,6 +66,26 @@ TEST_F(OptionsTest, EveryWayOutSavesThem) {
     EXPECT_EQ(Saved("Setting_MyRoom"), main.MyRoomAlwaysShow ? "True" : "False") << buttons[0];
   }
   EXPECT_TRUE(Engine::Get().IsQuitting());
+}
+
+TEST_F(OptionsTest, OnlyAnotherLanguageRestartsTheGame) {
+  Ui().OpenOption();
+  player.Tap("buttonLanguage");
+  player.Expect("English/Check");
+  player.Absent("Korean/Check");
+  player.Tap("English");
+  player.Wait(0.5);
+  player.Absent("SystemUI_Dialogue");
+  player.Expect("OptionPanel");
+  EXPECT_EQ(main.Lang, "English");
+
+  player.Tap("buttonLanguage");
+  player.Tap("Korean");
+  player.Expect("TextDialogue", Db().GetDefaultText("language_chagne"));
+  EXPECT_EQ(Saved("Language"), "Korean");
+  player.Tap("ButtonOk");
+  player.Step();
+  EXPECT_EQ(Stage::Get().SceneName(), "Update");
 }
 
 TEST_F(OptionsTest, AnUnreadableOptionGetsItsDefault) {
@@ -158,6 +180,15 @@ TEST_F(OptionsTest, TheRatingPromptWaitsForPicturesAndRemembersItsAnswer) {
     EXPECT_FALSE(prompts());
   }
   EXPECT_EQ(LastLink(), SettingText("review_android"));
+}
+
+class StaffTest : public CoreTest {};
+
+TEST_F(StaffTest, TheCreditsBreakALineForEachRowAndEachMark) {
+  ReplaceTable("staff", "id,text\n1,Made by[/]Plum\n2,-\n3,Ginger\n");
+  Ui().OpenStaff();
+  player.Step();
+  EXPECT_EQ(FindInScene("staffText")->Require<Label>()->GetText(), "Made by\nPlum\n\nGinger\n");
 }
 
 class AppWindowsTest : public PlayTest, public testing::WithParamInterface<std::string_view> {

@@ -141,6 +141,38 @@ TEST_F(UpdateTest, AnInterruptedDownloadResumesFromTheLastSavedList) {
   EXPECT_EQ(resumed.front(), all[6].server_name);
 }
 
+TEST_F(UpdateTest, TheDownloaderStopsOnlyWhileBusyAndRetriesOnlyAfterAFailure) {
+  AssetBundle_Downloader& downloader = AssetBundle_Downloader::instance();
+  downloader.Set_Paths(resources.Address() + "/" + kFolder.substr(0, kFolder.size() - 1),
+                       "update.cfg");
+  const auto reaches = [&](State state) {
+    player.Until([&] { return downloader.current_State() == state; }, "the downloader's state");
+  };
+  EXPECT_FALSE(downloader.Set_TimeOut_Value(0));
+  EXPECT_TRUE(downloader.Set_TimeOut_Value(5));
+  EXPECT_FALSE(downloader.Stop_Update() || downloader.Refresh_Update()) << "idle";
+
+  const std::string list = resources.File(kList);
+  resources.Put(kList, std::nullopt);
+  downloader.Start_Update();
+  EXPECT_FALSE(downloader.Refresh_Update()) << "busy";
+  reaches(State::Server_Connect_Fail);
+  resources.Put(kList, list);
+  EXPECT_TRUE(downloader.Refresh_Update());
+  reaches(State::Updating);
+  EXPECT_TRUE(downloader.Stop_Update());
+  player.Wait(1);
+  EXPECT_LE(TakeDownloads().size(), 1u);
+  EXPECT_EQ(downloader.current_State(), State::Updating);
+
+  downloader.Start_Update();
+  reaches(State::Updating_Complete);
+  EXPECT_EQ(TakeDownloads().size(), BundleCount());
+  EXPECT_FALSE(downloader.Stop_Update() || downloader.Refresh_Update()) << "complete";
+  EXPECT_TRUE(downloader.Delete_Local_UpdateList());
+  EXPECT_FALSE(downloader.Delete_Local_UpdateList());
+}
+
 TEST_F(UpdateTest, ABadServerListWritesNothing) {
   const std::string good = resources.File(kList);
   const auto naming = [&](const std::string& name) {

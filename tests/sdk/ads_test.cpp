@@ -71,6 +71,18 @@ TEST_F(AdsTest, TheBannerKeepsOffButtons) {
   EXPECT_FALSE(BannerShows());
 }
 
+TEST_F(AdsTest, TheBannerSpeaksTheLanguageOfTheGameOnEveryShow) {
+  StartPublisher();
+  ads.ShowBanner();
+  EXPECT_TRUE(BannerShows());
+  player.Expect("AdBanner", Text("ad_banner"));
+  UseLanguage("Japanese");
+  ads.RemoveBanner();
+  ads.ShowBanner();
+  EXPECT_TRUE(BannerShows());
+  player.Expect("AdBanner", Text("ad_banner"));
+}
+
 TEST_F(AdsTest, EachShowEndsOnceWhateverIsReported) {
   StartPublisher();
   Spy(kAds, "showVideoAd");
@@ -98,6 +110,19 @@ TEST_F(AdsTest, WithAdsRemovedOrInTheEditorAVideoSucceedsAtOnce) {
   Host::is_editor = true;
   ShowVideo();
   EXPECT_THAT(outcomes, ElementsAre(true, true));
+}
+
+TEST_F(AdsTest, AnInterstitialWaitsForTheStartAndShowsOnlyWithAds) {
+  const auto& shows = Spy(kAds, "showInterstitialAd");
+  ads.ShowInterstitial();
+  EXPECT_THAT(shows, IsEmpty());
+  StartPublisher();
+  ads.ShowInterstitial();
+  EXPECT_EQ(shows.size(), 1u);
+  ads.SetAdRemove(true);
+  ads.ShowInterstitial();
+  EXPECT_EQ(shows.size(), 1u);
+  EXPECT_TRUE(ads.IsAdRemoved());
 }
 
 class VideoButtonTest : public SdkTest {

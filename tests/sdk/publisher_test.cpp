@@ -142,6 +142,8 @@ TEST_F(PublisherTest, UtilitiesFallBackOrPassTheErrorOn) {
   EXPECT_THROW(TsrCoreUtils::GetDataFromAPK("none"), BridgeError);
   Break(kUtilities, "getDeviceCRC");
   EXPECT_EQ(TsrCoreUtils::GetDeviceCRC(), "unknown");
+  EXPECT_EQ(TsrCoreUtils::GetMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(TsrCoreUtils::GetMD5Hash("猫"), "b655de688e0a05b8f364a89b4ab0bddc");
 }
 
 TEST(EncrypterTest, Base64CarriesATextInItsEncoding) {

@@ -152,6 +152,31 @@ TEST_F(DialogTest, ADialogClosesItselfNotAWindowThatOpenedBeneathIt) {
   EXPECT_THAT(Ui().OpenWindows(), ElementsAre(beneath));
 }
 
+TEST_F(DialogTest, AdsMayGoOnlyWhenNothingButTheRoomEditorIsUp) {
+  Interface_Manager& ui = Ui();
+  const auto states = [&] { return std::pair(ui.isDestroyAds(), ui.isInterfaceOnScreen()); };
+  EXPECT_EQ(states(), std::pair(true, false));
+  ui.ShowLoading(true);
+  EXPECT_EQ(states(), std::pair(true, true));
+  ui.ShowLoading(false);
+  ui.isSNSScreen = true;
+  EXPECT_EQ(states(), std::pair(false, true));
+  ui.isSNSScreen = false;
+  ui.isLockBackKey = true;
+  EXPECT_EQ(states(), std::pair(false, true));
+  ui.OnCompleteUnlockBackKey();
+
+  ui.OpenDialogue("One");
+  EXPECT_EQ(states(), std::pair(false, true));
+  ui.isRoomEdit = true;
+  EXPECT_EQ(states(), std::pair(true, true));
+  ui.OpenDialogue("Two");
+  EXPECT_FALSE(ui.isDestroyAds());
+  ui.DestroyWindowStep();
+  EXPECT_TRUE(ui.isDestroyAds());
+  player.Expect("TextDialogue", "Two");
+}
+
 TEST_F(DialogTest, TheBackKeyRestsAndObeysTheLockAndTheTutorial) {
   EnterScene("Game");
   for (int i = 0; i < 3; ++i) Ui().OpenDialogue("Hello");
