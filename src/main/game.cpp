@@ -52,9 +52,6 @@ void ConnectHooks() {
     if (home) home->CheckGameValueOnServer();
     return bool(home);
   };
-  hooks::change_my_room_enable_state = [](bool always_shown) {
-    if (const auto home = FindInScene<Home_Manager>()) home->ChangeMyRoomEnableState(always_shown);
-  };
 }
 
 bool NeedsLocalServer(const Settings& settings) {

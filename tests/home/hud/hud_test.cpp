@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/hud/ui_main_button.h"
+#include "support/log_watch.h"
 #include "support/map_test.h"
 #include "ui/interface_manager.h"
 
@@ -133,6 +134,19 @@ TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
 
   SaveTownFrameID("99");
   EXPECT_EQ(LoadTownFrameID(), "1");
+}
+
+// A developer's aid that nothing in the game calls: it reports a grant and shows the new balances.
+TEST_F(HudTest, TheGrantReportNamesEachItemAndRefreshesTheTopBar) {
+  main.User.Heart = 4321;
+  UI_Main_Button::Temp(true, std::vector<UserItem>{{.Id = 5, .Count = 2}, {.Id = 7, .Count = 1}});
+  EXPECT_TRUE(WasLogged("Item 5 x2"));
+  EXPECT_TRUE(WasLogged("Item 7 x1"));
+  player.Expect("UserHeartCount", "4321");
+
+  UI_Main_Button::Temp(false, RewardItem{.ItemId = 9, .ItemCount = 3});
+  EXPECT_TRUE(WasLogged("Result: false"));
+  EXPECT_TRUE(WasLogged("Item 9 x3"));
 }
 
 class HudLanguageTest : public HomeTest, public testing::WithParamInterface<std::string> {
