@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/hud/ui_main_button.h"
+#include "home/hud/ui_main_top.h"
 #include "support/log_watch.h"
 #include "support/map_test.h"
 #include "ui/interface_manager.h"
@@ -134,6 +135,19 @@ TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
 
   SaveTownFrameID("99");
   EXPECT_EQ(LoadTownFrameID(), "1");
+}
+
+TEST_F(HudTest, EachBalanceOpensItsOwnTabOfTheStore) {
+  for (const auto& [button, tab, other] : {std::tuple{"ButtonHeartStore", "Tab_heart", "Tab_cash"},
+                                           {"ButtonCashStore", "Tab_cash", "Tab_heart"}}) {
+    player.Tap(button);
+    player.Until(std::string("StorePanel/") + tab + "/Check");
+    player.Absent(std::string("StorePanel/") + other + "/Check");
+    player.Tap("StorePanel/ButtonClose");
+    player.Absent("StorePanel");
+  }
+  FindInScene<UI_Main_Top>()->OnClick_Store("item");
+  EXPECT_THAT(Ui().OpenWindows(), testing::IsEmpty());
 }
 
 // A developer's aid that nothing in the game calls: it reports a grant and shows the new balances.
