@@ -2,6 +2,7 @@
 #include "core/player/town_frame.h"
 #include "core/player/tuto_manager.h"
 #include "core/save/plain_store.h"
+#include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -109,6 +110,22 @@ TEST_F(HudTest, TheMenuOffersWhatThisBuildHas) {
   player.Tap("Button_Menu");
   player.Tap("buttonLeaderBoard");
   player.Absent("MainMenuPanel/buttonOfferwall");
+}
+
+TEST_F(HudTest, TheCouponPageDependsOnTheBuildsMode) {
+  std::vector<std::string> pages;
+  Bridge::Get().Serve("InAppBrowser", "OpenURL", [&](const Bridge::Arguments& given) {
+    pages.push_back(given.at(0).Text());
+    return BridgeValue();
+  });
+  player.Tap("Button_Menu");
+  main.isMode = Enums::GameMode::R;
+  player.Tap("buttonCoupon");
+  main.isMode = Enums::GameMode::T;
+  player.Tap("buttonCoupon");
+  player.Tap("buttonHelp");
+  EXPECT_THAT(pages, testing::ElementsAre(SettingText("coupon_url"), SettingText("coupon_url_test"),
+                                          SettingText("help_url")));
 }
 
 TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
