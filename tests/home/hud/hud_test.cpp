@@ -112,6 +112,25 @@ TEST_F(HudTest, TheMenuOffersWhatThisBuildHas) {
   player.Absent("MainMenuPanel/buttonOfferwall");
 }
 
+TEST_F(HudTest, EveryMenuEntryLeadsToItsWindow) {
+  player.Tap("Button_Menu");
+  for (const auto& [entry, window] : {std::pair{"buttonMission", "AchievementsPanel"},
+                                      {"buttonStore", "StorePanel"},
+                                      {"buttonOption", "OptionPanel"},
+                                      {"buttonAccount", "AccountPanel"},
+                                      {"buttonCollection", "CollectionPicture"},
+                                      {"buttonCollectionSpecial", "CollectionPictureExtention"}}) {
+    player.Tap(entry);
+    player.Until(window);
+    player.Until([] { return !Ui().isShowLoading(); }, "the cover to go");
+    player.Back();
+    player.Absent(window);
+    player.Wait(0.6);
+  }
+  player.Tap("buttonNotice");
+  player.Until("NoticePanel/ButtonClose");
+}
+
 TEST_F(HudTest, TheCouponPageDependsOnTheBuildsMode) {
   std::vector<std::string> pages;
   Bridge::Get().Serve("InAppBrowser", "OpenURL", [&](const Bridge::Arguments& given) {
