@@ -173,14 +173,17 @@ TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
   EXPECT_EQ(LoadTownFrameID(), "1");
 }
 
-TEST_F(HudTest, EachBalanceOpensItsOwnTabOfTheStore) {
+TEST_F(HudTest, EachWayToTheStoreOpensItsOwnTab) {
   for (const auto& [button, tab, other] : {std::tuple{"ButtonHeartStore", "Tab_heart", "Tab_cash"},
-                                           {"ButtonCashStore", "Tab_cash", "Tab_heart"}}) {
+                                           {"ButtonCashStore", "Tab_cash", "Tab_heart"},
+                                           {"Button_ItemShop", "Tab_item", "Tab_cash"},
+                                           {"Button_Store", "Tab_cash", "Tab_item"}}) {
     player.Tap(button);
     player.Until(std::string("StorePanel/") + tab + "/Check");
     player.Absent(std::string("StorePanel/") + other + "/Check");
     player.Tap("StorePanel/ButtonClose");
     player.Absent("StorePanel");
+    player.Wait(0.6);
   }
   FindInScene<UI_Main_Top>()->OnClick_Store("item");
   EXPECT_THAT(Ui().OpenWindows(), testing::IsEmpty());
