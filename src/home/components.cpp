@@ -31,10 +31,11 @@ void RegisterHomeComponents(Layouts& layouts) {
   layouts.Register<UI_Menu>("UI_Menu");
   layouts.Register<UI_TownFrameList>("UI_TownFrameList");
   layouts.Register<UI_TownFrameSlot>("UI_TownFrameSlot");
+
+  // The room, the items and the carpenter register their own.
   RegisterRoomComponents(layouts);
   RegisterItemComponents(layouts);
   RegisterCarpenterComponents(layouts);
-  // By folder.
 }
 
 }  // namespace plumtail

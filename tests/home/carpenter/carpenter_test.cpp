@@ -1,5 +1,6 @@
 #include "core/player/tuto_manager.h"
 #include "core/time_sys.h"
+#include "engine/scene/stage.h"
 #include "home/carpenter/carpenter_manager.h"
 #include "home/carpenter/ui_carpenter.h"
 #include "home/items/items_test.h"
@@ -84,6 +85,15 @@ TEST_F(CarpenterTest, TheShopCopesWithNoFigureAndNothingToDraw) {
   player.Tap("randomInfoButton");
   player.Expect("RoomRandomRecipe/1001/itemText", "Plum cushion");
   player.Absent("prob");
+}
+
+// Nothing in the game calls it yet: a result shown over the shop may hand the shop back this way.
+TEST_F(CarpenterTest, AFinishedResultShowsTheShopAgain) {
+  Ui().OpenCarpenter();
+  player.Until("CarpenterPanel/mainPanel");
+  Stage::Get().Root().Find("CarpenterPanel/mainPanel")->SetActive(false);
+  FindInScene<UI_Carpenter>()->OnCompleteResultItem();
+  player.Expect("CarpenterPanel/mainPanel");
 }
 
 TEST_F(CarpenterTest, AnOfferSlotShowsItsPriceAndWhatIsOwned) {

@@ -2,10 +2,13 @@
 #include "core/player/town_frame.h"
 #include "core/player/tuto_manager.h"
 #include "core/save/plain_store.h"
+#include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/hud/ui_main_button.h"
+#include "home/hud/ui_main_top.h"
+#include "support/log_watch.h"
 #include "support/map_test.h"
 #include "ui/interface_manager.h"
 
@@ -109,6 +112,41 @@ TEST_F(HudTest, TheMenuOffersWhatThisBuildHas) {
   player.Absent("MainMenuPanel/buttonOfferwall");
 }
 
+TEST_F(HudTest, EveryMenuEntryLeadsToItsWindow) {
+  player.Tap("Button_Menu");
+  for (const auto& [entry, window] : {std::pair{"buttonMission", "AchievementsPanel"},
+                                      {"buttonStore", "StorePanel"},
+                                      {"buttonOption", "OptionPanel"},
+                                      {"buttonAccount", "AccountPanel"},
+                                      {"buttonCollection", "CollectionPicture"},
+                                      {"buttonCollectionSpecial", "CollectionPictureExtention"}}) {
+    player.Tap(entry);
+    player.Until(window);
+    player.Until([] { return !Ui().isShowLoading(); }, "the cover to go");
+    player.Back();
+    player.Absent(window);
+    player.Wait(0.6);
+  }
+  player.Tap("buttonNotice");
+  player.Until("NoticePanel/ButtonClose");
+}
+
+TEST_F(HudTest, TheCouponPageDependsOnTheBuildsMode) {
+  std::vector<std::string> pages;
+  Bridge::Get().Serve("InAppBrowser", "OpenURL", [&](const Bridge::Arguments& given) {
+    pages.push_back(given.at(0).Text());
+    return BridgeValue();
+  });
+  player.Tap("Button_Menu");
+  main.isMode = Enums::GameMode::R;
+  player.Tap("buttonCoupon");
+  main.isMode = Enums::GameMode::T;
+  player.Tap("buttonCoupon");
+  player.Tap("buttonHelp");
+  EXPECT_THAT(pages, testing::ElementsAre(SettingText("coupon_url"), SettingText("coupon_url_test"),
+                                          SettingText("help_url")));
+}
+
 TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
   Ui().OpenTownFrameList([] { Home()->ResetHomeManager(); });
   for (const auto& [slot, text] : {std::pair{"FrameSlot1", "@165"}, {"FrameSlot4", "@166"}}) {
@@ -133,6 +171,35 @@ TEST_F(HudTest, OnlyAnOpenFrameThatIsNotInUseCanBeChosen) {
 
   SaveTownFrameID("99");
   EXPECT_EQ(LoadTownFrameID(), "1");
+}
+
+TEST_F(HudTest, EachWayToTheStoreOpensItsOwnTab) {
+  for (const auto& [button, tab, other] : {std::tuple{"ButtonHeartStore", "Tab_heart", "Tab_cash"},
+                                           {"ButtonCashStore", "Tab_cash", "Tab_heart"},
+                                           {"Button_ItemShop", "Tab_item", "Tab_cash"},
+                                           {"Button_Store", "Tab_cash", "Tab_item"}}) {
+    player.Tap(button);
+    player.Until(std::string("StorePanel/") + tab + "/Check");
+    player.Absent(std::string("StorePanel/") + other + "/Check");
+    player.Tap("StorePanel/ButtonClose");
+    player.Absent("StorePanel");
+    player.Wait(0.6);
+  }
+  FindInScene<UI_Main_Top>()->OnClick_Store("item");
+  EXPECT_THAT(Ui().OpenWindows(), testing::IsEmpty());
+}
+
+// A developer's aid that nothing in the game calls: it reports a grant and shows the new balances.
+TEST_F(HudTest, TheGrantReportNamesEachItemAndRefreshesTheTopBar) {
+  main.User.Heart = 4321;
+  UI_Main_Button::Temp(true, std::vector<UserItem>{{.Id = 5, .Count = 2}, {.Id = 7, .Count = 1}});
+  EXPECT_TRUE(WasLogged("Item 5 x2"));
+  EXPECT_TRUE(WasLogged("Item 7 x1"));
+  player.Expect("UserHeartCount", "4321");
+
+  UI_Main_Button::Temp(false, RewardItem{.ItemId = 9, .ItemCount = 3});
+  EXPECT_TRUE(WasLogged("Result: false"));
+  EXPECT_TRUE(WasLogged("Item 9 x3"));
 }
 
 class HudLanguageTest : public HomeTest, public testing::WithParamInterface<std::string> {

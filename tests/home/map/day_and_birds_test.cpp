@@ -94,6 +94,17 @@ TEST_F(DayAndBirdsTest, NightfallSendsTheBirdsOffInSilence) {
   EXPECT_THAT(sounds, testing::Not(testing::Contains("bird1")));
 }
 
+TEST_F(DayAndBirdsTest, ASplashInThePondSendsTheBirdsOff) {
+  const Ref<Node> bird = ShowFeedingBird();
+  player.Tap("Pond");
+  EXPECT_EQ(bird->Parent()->name, "birdFlyLayer");
+  const auto calls = std::ranges::count(sounds, "bird1");
+  EXPECT_GE(calls, 1);
+  player.Wait(0.6);
+  player.Tap("Pond");
+  EXPECT_EQ(std::ranges::count(sounds, "bird1"), calls);
+}
+
 TEST(Bird, FliesToTheOtherSideAndToAnotherHeight) {
   for (int flight = 0; flight < 100; ++flight) {
     const Vec2 target = Bird::DrawFlightTarget({900, 40});

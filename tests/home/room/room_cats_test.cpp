@@ -87,6 +87,21 @@ TEST_F(RoomCatsTest, ADroppedCatWalksToTheNearestSeatAndLeavesFurnitureThatGoes)
   player.Tap("ViewButton");
 }
 
+TEST_F(RoomCatsTest, TapsOnTheCatsCanBeSwitchedOff) {
+  Furnish(kCushion, 3, 3);
+  Open();
+  const Vec2 plum = player.Reach(kPlum);
+  RoomCat_Manager& cats = *Editor().Find<RoomCat_Manager>("Cats");
+  const auto meows = [&] { return std::ranges::count(sounds, "cat_01"); };
+
+  cats.ToggleCatEvent(false);
+  player.Tap(plum);
+  EXPECT_EQ(meows(), 0);
+  cats.ToggleCatEvent(true);
+  player.Tap(plum);
+  EXPECT_EQ(meows(), 1);
+}
+
 TEST_F(RoomCatsTest, AHeartComesAfterTheRestAndFindsTheCatOnlyWhileItHides) {
   constexpr char kHeart[] = "RoomEditor/room_plum/Heart";
   Furnish(kCushion, 3, 3);
