@@ -23,7 +23,10 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv) {
                                         : "Plays Plumtail from a script or standard input");
   app.add_option("--language", options.language, "The language to start in")
       ->check(CLI::IsMember(std::vector<std::string>(kLanguages.begin(), kLanguages.end())));
-  app.add_option("--data-dir", options.data_folder, "Where the player's files are kept");
+  app.add_option("--data-dir", options.data_folder,
+                 program == Program::Game ? "Where the player's files are kept"
+                                          : "Where the player's files are kept; by default a "
+                                            "fresh temporary folder");
   app.add_option("--settings", options.settings_file, "Another settings file");
   app.add_option("--server", options.game_server, "The game server, in place of the local one")
       ->transform(address);
@@ -32,7 +35,8 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv) {
       ->transform(address);
   if (program == Program::Driver) {
     app.add_option("--seed", options.seed, "Where chance starts");
-    app.add_option("script", options.script, "The script to play")->check(CLI::ExistingFile);
+    app.add_option("script", options.script, "The script to play; by default standard input")
+        ->check(CLI::ExistingFile);
   }
 
   try {
