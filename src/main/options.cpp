@@ -21,12 +21,14 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv) {
   const CLI::Validator address(CheckAddress, "");
   CLI::App app(program == Program::Game ? "Plumtail, a cosy cat game"
                                         : "Plays Plumtail from a script or standard input");
-  app.add_option("--language", options.language, "The language to start in")
+  app.add_option("--language", options.language,
+                 "The language to start in; by default the settings' start_language")
       ->check(CLI::IsMember(std::vector<std::string>(kLanguages.begin(), kLanguages.end())));
+  const std::string data_default = program == Program::Game
+                                       ? "$XDG_DATA_HOME/plumtail or ~/.local/share/plumtail"
+                                       : "a fresh temporary folder";
   app.add_option("--data-dir", options.data_folder,
-                 program == Program::Game ? "Where the player's files are kept"
-                                          : "Where the player's files are kept; by default a "
-                                            "fresh temporary folder");
+                 "Where the player's files are kept; by default " + data_default);
   app.add_option("--settings", options.settings_file, "Another settings file");
   app.add_option("--server", options.game_server, "The game server, in place of the local one")
       ->transform(address);
