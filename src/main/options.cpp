@@ -21,9 +21,14 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv) {
   const CLI::Validator address(CheckAddress, "");
   CLI::App app(program == Program::Game ? "Plumtail, a cosy cat game"
                                         : "Plays Plumtail from a script or standard input");
-  app.add_option("--language", options.language, "The language to start in")
+  app.add_option("--language", options.language,
+                 "The language to start in; by default the settings' start_language")
       ->check(CLI::IsMember(std::vector<std::string>(kLanguages.begin(), kLanguages.end())));
-  app.add_option("--data-dir", options.data_folder, "Where the player's files are kept");
+  const std::string data_default = program == Program::Game
+                                       ? "$XDG_DATA_HOME/plumtail or ~/.local/share/plumtail"
+                                       : "a fresh temporary folder";
+  app.add_option("--data-dir", options.data_folder,
+                 "Where the player's files are kept; by default " + data_default);
   app.add_option("--settings", options.settings_file, "Another settings file");
   app.add_option("--server", options.game_server, "The game server, in place of the local one")
       ->transform(address);
@@ -32,7 +37,8 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv) {
       ->transform(address);
   if (program == Program::Driver) {
     app.add_option("--seed", options.seed, "Where chance starts");
-    app.add_option("script", options.script, "The script to play")->check(CLI::ExistingFile);
+    app.add_option("script", options.script, "The script to play; by default standard input")
+        ->check(CLI::ExistingFile);
   }
 
   try {

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plumtail's local game and resource server. It listens on loopback only.");
   app.add_option("--port", options.port, "The port; by default any free one")
       ->check(CLI::Range(0, 65535));
-  app.add_option("--data-dir", options.data_folder, "The folder that holds the database");
+  app.add_option("--data-dir", options.data_folder,
+                 "The folder that holds server.db; by default the game's data folder");
   app.add_option("--settings", settings_file, "The settings file");
   try {
     app.parse(argc, argv);

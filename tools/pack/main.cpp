@@ -19,9 +19,16 @@ void Export(const pack::Content& content, const Path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr std::string_view kUsage = "usage: plumtail-pack CONTENT OUTPUT [--export FOLDER]\n";
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << kUsage
+              << "Packs the content folder into OUTPUT, drawing again only what changed, and with\n"
+                 "--export also writes each sprite as PNG and each sound as WAV into FOLDER.\n";
+    return 0;
+  }
   const bool exporting = argc == 5 && std::string_view(argv[3]) == "--export";
   if (argc != 3 && !exporting) {
-    std::cerr << "usage: plumtail-pack CONTENT OUTPUT [--export FOLDER]\n";
+    std::cerr << kUsage;
     return 2;
   }
   try {
