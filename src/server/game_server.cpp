@@ -61,7 +61,12 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
   const int64_t key = call.user->UserKey;
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
   const std::optional<Replay> last = database_.FindReplay(key);
-  if (last && IsRetry(visit, *last)) return last->answer;
+  if (last && IsRetry(visit, *last)) {
+    // The window runs from the latest copy, so that the player's resend after a row of lost
+    // answers is still known for one.
+    database_.KeepReplay(key, {last->fingerprint, last->answer, visit.now});
+    return last->answer;
+  }
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/formats/xml.h"
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace plumtail::server {
 namespace {
@@ -25,6 +26,15 @@ int32_t HighestId(const std::vector<CsvRow>& table) {
     highest = std::max(highest, ParseInt(table[row].cells[0]));
   }
   return highest;
+}
+
+// A picture's save id is its id without the underscores: 1001_01_1 is 1001011.
+std::set<int32_t> SaveIds(const std::vector<CsvRow>& pictures) {
+  std::set<int32_t> ids;
+  for (size_t row = 1; row < pictures.size(); ++row) {
+    ids.insert(ParseInt(Replace(pictures[row].cells[0], "_", "")));
+  }
+  return ids;
 }
 
 int32_t PositiveNumber(const XmlFile& rules, pugi::xml_node element, const char* attribute) {
@@ -81,6 +91,7 @@ ServerContent ServerContent::Load(const Path& content_folder) {
   content.highest_reward =
       std::max(kLastTutorialReward, HighestId(ReadTable(data, "collection_reward")));
   content.highest_puzzle_piece = HighestId(ReadTable(data, "puzzle_piece"));
+  content.pictures = SaveIds(ReadTable(data, "picture"));
   return content;
 }
 

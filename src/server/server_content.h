@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct ServerContent {
   int32_t highest_event = 0;
   int32_t highest_reward = 0;
   int32_t highest_puzzle_piece = 0;
+  // The save ids of the pictures, which the client looks up at every login.
+  std::set<int32_t> pictures;
 
   // Throws FormatError, naming the file.
   static ServerContent Load(const Path& content_folder);

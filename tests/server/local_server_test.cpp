@@ -81,6 +81,15 @@ TEST_F(LocalServerTest, OnlyTheSameFrameStraightAfterAndSoonIsARetry) {
   Send(kOneHeart);  // Another key byte.
   EXPECT_EQ(Hearts(), 104);
 
+  // Each copy keeps the next one within the window.
+  const std::string again = client.Frame(kOneHeart);
+  post(again);
+  for (int copy = 0; copy < 3; ++copy) {
+    Skip(30);
+    post(again);
+  }
+  EXPECT_EQ(Hearts(), 105);
+
   const std::string deletion = client.Frame(AccountDeleteRequest());
   client.Post<AccountDeleteRequest>(deletion);
   EXPECT_EQ(client.Post<AccountDeleteRequest>(deletion).ResultNumber, 0);

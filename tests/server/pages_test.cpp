@@ -236,6 +236,12 @@ TEST_F(ServerPages, ARefusalChangesNothing) {
   EXPECT_EQ(Try<UserTourBagExpensesUpdateRequest>({.TourBagHeart = 101}), Result::NotEnough);
   EXPECT_EQ(Try<UserPostRegistRequestV2>({.PostId = "soon", .PictureId = "1"}),
             Result::InvalidInput);
+  // The client could never log in again with a picture that its tables lack.
+  for (const char* picture : {"25", "", "1001_01_1"}) {
+    EXPECT_EQ(Try<UserPostRegistRequestV2>({.PostId = "20190101000000100", .PictureId = picture}),
+              Result::NotFound);
+  }
+  EXPECT_EQ(Try<UserHousePictureAcquireRequest>({.AcquirePictureId = 25}), Result::NotFound);
   EXPECT_EQ(Try<UserEventOpenRequest>({.OpenEventId = 1, .RewardItemList = {{STAR, 0, -1}}}),
             Result::InvalidInput);
   UserTourStartRequest trip = TripOfTwo(Now());
@@ -255,6 +261,9 @@ TEST_F(ServerPages, ARefusalChangesNothing) {
   EXPECT_EQ(std::pair(state.login.Heart, state.login.Star), std::pair(100, 20));
   EXPECT_FALSE(state.events.GetUserEventList().IsEnable(1));
   EXPECT_THAT(state.trips.UserTourList, IsEmpty());
+  EXPECT_THAT(state.feed.UserPostList, IsEmpty());
+  EXPECT_THAT(state.home_pictures.PictureHouseCollectionList, IsEmpty());
+  EXPECT_EQ(state.login.PictureAcquireTotalCount, 0);
   EXPECT_EQ(Send<BuyShopRealMoneyRequest>({.ShopRealMoney = Purchase("order", "stars")}).Star, 50);
 }
 

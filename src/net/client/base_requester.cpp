@@ -24,6 +24,12 @@ uint8_t PlumHttpBaseRequester::NextKeyByte() {
   return key;
 }
 
+// The next request after it must still differ from it.
+uint8_t PlumHttpBaseRequester::RepeatKeyByte(uint8_t key) {
+  last_key_byte_ = key;
+  return key;
+}
+
 void PlumHttpBaseRequester::UnhandledErrorCallback(const std::string& message,
                                                    const std::exception* exception) const {
   if (unhandledErrorCallback_.IsAlive()) unhandledErrorCallback_.Invoke(message, exception);

@@ -28,19 +28,25 @@ class PlumHttpGameRequester final : public PlumHttpBaseRequester {
   // Throws Plum_Exception until the access info is set.
   void ValidateUserInfo() const;
 
+  // Both answer the frame's key byte, and take that of an earlier frame of the same request to
+  // send the same bytes again.
   template <RequestPacket Packet>
-  void RequestNormal(const Packet& requestPacket, ResponseActionFor<Packet> responseHandler,
-                     ErrorAction errorHandler, bool isWeakReferenceHandler) {
-    Request(requestPacket, requestPacket, std::move(responseHandler), std::move(errorHandler),
-            DefaultTimeout, DefaultReTryCount, isWeakReferenceHandler);
+  uint8_t RequestNormal(const Packet& requestPacket, ResponseActionFor<Packet> responseHandler,
+                        ErrorAction errorHandler, bool isWeakReferenceHandler,
+                        std::optional<uint8_t> keyByte = std::nullopt) {
+    return Request(requestPacket, requestPacket, std::move(responseHandler),
+                   std::move(errorHandler), DefaultTimeout, DefaultReTryCount,
+                   isWeakReferenceHandler, keyByte);
   }
 
   template <UserRequestPacket Packet>
-  void RequestUser(Packet requestPacket, ResponseActionFor<Packet> responseHandler,
-                   ErrorAction errorHandler, bool isWeakReferenceHandler) {
+  uint8_t RequestUser(Packet requestPacket, ResponseActionFor<Packet> responseHandler,
+                      ErrorAction errorHandler, bool isWeakReferenceHandler,
+                      std::optional<uint8_t> keyByte = std::nullopt) {
     Stamp(requestPacket);
-    Request(requestPacket, requestPacket, std::move(responseHandler), std::move(errorHandler),
-            TimeSpan::FromSeconds(kTimeoutSeconds), kRetryCount, isWeakReferenceHandler);
+    return Request(requestPacket, requestPacket, std::move(responseHandler),
+                   std::move(errorHandler), TimeSpan::FromSeconds(kTimeoutSeconds), kRetryCount,
+                   isWeakReferenceHandler, keyByte);
   }
 
  private:

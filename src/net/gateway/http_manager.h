@@ -67,6 +67,9 @@ class HttpManager final : public Component {
     bool insists = false;
     bool connecting = false;
     bool complete = false;  // The outcome has reached the caller.
+    // Of the first frame. The player's resend repeats its bytes, so that the server can tell a
+    // request that it has booked, but whose answer was lost, from a new one.
+    std::optional<uint8_t> key_byte;
   };
 
   template <typename Request, typename Method>
@@ -78,7 +81,8 @@ class HttpManager final : public Component {
         Call(actionResponse, response, request);
         Finish(ended);
       };
-      (Requester().*method)(packet, {respond, pending}, std::move(fail), true);
+      pending->key_byte = (Requester().*method)(packet, {respond, pending}, std::move(fail), true,
+                                                pending->key_byte);
     };
     return std::make_shared<Pending>(Pending{std::move(send), std::move(actionError)});
   }

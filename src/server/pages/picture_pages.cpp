@@ -27,7 +27,7 @@ void ListHomePictures(Visit& visit, const UserHousePictureCollectionListRequest&
 
 void TakeHomePicture(Visit& visit, const UserHousePictureAcquireRequest& request,
                      UserHousePictureAcquireResponse&) {
-  CollectPicture(visit.player, visit.player.home_pictures, request.AcquirePictureId,
+  CollectPicture(visit.content, visit.player, visit.player.home_pictures, request.AcquirePictureId,
                  request.AcquireCatPictrueList, request.CatGoodWillList);
 }
 
@@ -42,10 +42,11 @@ void MasterPicture(Visit& visit, const UserPictureMasterUpdateRequest& request,
 
 }  // namespace
 
-void CollectPicture(Player& player, std::vector<PictureCollection>& collection, int32_t picture_id,
+void CollectPicture(const ServerContent& content, Player& player,
+                    std::vector<PictureCollection>& collection, int32_t picture_id,
                     const std::vector<int32_t>& cat_variants,
                     const std::vector<CatGoodWill>& goodwill) {
-  Require(picture_id > 0);
+  Require(content.pictures.contains(picture_id), Result::NotFound);
   Add(player.totals.pictures);
   for (const CatGoodWill& cat : goodwill) Add(player.goodwill, cat.CatId, cat.Point);
 

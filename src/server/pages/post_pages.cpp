@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "schema/messages/post.h"
 #include "server/page_table.h"
 
@@ -11,7 +12,10 @@ constexpr std::string_view kPostIdPattern = "yyyyMMddHHmmssfff";
 template <typename Request>
 void AddPost(Visit& visit, const Request& request, int32_t price, ResponseOf<Request>& response) {
   Require(DateTime::TryParseExact(request.PostId, kPostIdPattern).has_value());
-  Require(!request.PictureId.empty() && request.HeartAcquireCount >= 0);
+  Require(request.HeartAcquireCount >= 0);
+  // The client looks the picture up at every login.
+  const auto picture = TryParseInt(request.PictureId);
+  Require(picture && visit.content.pictures.contains(*picture), Result::NotFound);
   Require(!visit.database.FindPost(visit.account, request.PostId), Result::PostAlreadyHeld);
   Spend(visit.player.stars, price);
   if (request.PuzzlePictureId != 0) {

@@ -75,28 +75,29 @@ UserTour& AdvanceTrip(Player& player, const Request& request) {
 }
 
 template <typename Request>
-void BookPicture(Player& player, const Request& request) {
+void BookPicture(Visit& visit, const Request& request) {
+  Player& player = visit.player;
   AdvanceTrip(player, request);
-  CollectPicture(player, player.trip_pictures, request.AcquirePictureId,
+  CollectPicture(visit.content, player, player.trip_pictures, request.AcquirePictureId,
                  request.AcquireCatPictrueList, request.CatGoodWillList);
   Spend(player.bag.Heart, request.UseTourExpenses);
 }
 
 void TakePicture(Visit& visit, const UserTourPictureAcquireRequest& request,
                  UserTourPictureAcquireResponse&) {
-  BookPicture(visit.player, request);
+  BookPicture(visit, request);
   if (request.AcquireItem) visit.GrantItem(*request.AcquireItem);
 }
 
 void TakePictureV2(Visit& visit, const UserTourPictureAcquireRequestV2& request,
                    UserTourPictureAcquireResponseV2&) {
-  BookPicture(visit.player, request);
+  BookPicture(visit, request);
   for (const UserItem& item : request.AcquireItemList) visit.GrantItem(item);
 }
 
 void TakePictureV3(Visit& visit, const UserTourPictureAcquireRequestV3& request,
                    UserTourPictureAcquireResponseV3&) {
-  BookPicture(visit.player, request);
+  BookPicture(visit, request);
   // The client ignores the count of an item without an id.
   const auto is_given = [](const std::optional<UserItem>& item) { return item && item->Id != 0; };
   if (is_given(request.AcquireItem)) visit.GrantItem(*request.AcquireItem);
@@ -111,7 +112,8 @@ void TakePictureForStars(Visit& visit, const UserTourPictureAcquireWithStarReque
   Player& player = visit.player;
   const UserTour& trip = AdvanceTrip(player, request);
   const std::string id = Split(trip.AcquirePictureIdList, ',').at(request.AcquirePictureNumber - 1);
-  CollectPicture(player, player.trip_pictures, ParseInt(id), {}, request.CatGoodWillList);
+  CollectPicture(visit.content, player, player.trip_pictures, ParseInt(id), {},
+                 request.CatGoodWillList);
   for (const int32_t price : request.UseTourExpensesList) Spend(player.bag.Heart, price);
   for (const UserItem& item : request.AcquireItemList) visit.GrantItem(item);
   Spend(player.stars, request.UseStar);

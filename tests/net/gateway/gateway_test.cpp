@@ -63,6 +63,11 @@ TEST_F(GatewayTest, ASilentServerGetsThreePostsAndThenThePlayerCanResend) {
   EXPECT_EQ(server.Posts().size(), 6u);
   EXPECT_EQ(main.User.Heart, 20);
   player.Absent(kFailureDialog);
+
+  // The server may have booked the purchase and lost its answer: only the same bytes tell it so.
+  const auto posts = server.Posts();
+  EXPECT_EQ(posts[4].body, posts[1].body);
+  EXPECT_NE(posts[5].body.substr(0, 4), posts[4].body.substr(0, 4)) << "a new request's key";
 }
 
 TEST_F(GatewayTest, ALateAnswerToAnAbortedAttemptIsDropped) {
