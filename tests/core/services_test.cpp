@@ -67,12 +67,14 @@ TEST_F(SoundTest, MusicCrossesOverToThePlayersVolume) {
   EXPECT_FALSE(Audio::Get().IsPlaying(0));
 
   SoundSystem::Instance().PlayBGM("unwritten");
+  ExpectLoggedError("There is no music \"unwritten\"");
   EXPECT_TRUE(Audio::Get().IsPlaying(1));
   EXPECT_THAT(sounds, testing::ElementsAre("day", "night"));
 }
 
 TEST_F(SoundTest, EffectsTakeIdleChannelsAndEndWithTheScene) {
   EXPECT_EQ(PlaySE("day", false, 5), 5);
+  ExpectLoggedError("There is no sound effect \"day\"");
   EXPECT_EQ(PlaySE("BELL", true), 0);
   for (int channel = 1; channel < 16; ++channel) EXPECT_EQ(PlaySE("bell"), channel);
   EXPECT_EQ(PlaySE("bell"), -1);

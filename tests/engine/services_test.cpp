@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "drive/driver.h"
+#include "drive/screen.h"
 #include "engine/audio/audio.h"
 #include "engine/os/desktop.h"
 #include "engine/os/download.h"
@@ -120,6 +121,15 @@ TEST(DriverTest, StopsAtTheFirstLineThatFails) {
   EXPECT_THAT(
       testing::internal::GetCapturedStderr(),
       testing::AllOf(HasSubstr("walk.txt:3: expect No such"), testing::Not(HasSubstr("fly"))));
+}
+
+// A sprite that could not be found leaves its image empty, and the driver's shots look for that.
+TEST_F(ServicesTest, TheDriverFindsImagesThatShowNoSprite) {
+  Build(
+      "<image name='Hole' width='40' height='40'/>"
+      "<image name='Shut' width='40' height='40' active='false'/>"
+      "<image name='Drawn' width='40' height='40' sprite='icons/clock'/>");
+  EXPECT_THAT(screen::EmptyImages(), ElementsAre(HasSubstr("Hole")));
 }
 
 }  // namespace

@@ -142,7 +142,12 @@ class Launch {
     Db().PreLoadBrimDatabase();
   }
 
-  void Shot(const Path& file) { player_.Shot(shot_folder_.empty() ? Path() : shot_folder_ / file); }
+  // A script's picture also fails on a sprite that could not be found, which would leave a hole.
+  void Shot(const Path& file) {
+    player_.Shot(shot_folder_.empty() ? Path() : shot_folder_ / file);
+    const std::vector<std::string> empty = screen::EmptyImages();
+    if (!empty.empty()) throw PlayError("Images have no sprite:\n" + Join(empty, "\n"));
+  }
 
   void RequireSame(const std::string& name) const {
     const std::string now = player_.TextOf(name);

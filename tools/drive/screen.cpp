@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 
@@ -95,6 +96,15 @@ std::vector<std::string> OverflowingTexts() {
     const Ref<Label> label = node->Get<Label>();
     if (label && label->Overflows())
       found.push_back(fmt::format("{} \"{}\"", node->Path(), label->GetText()));
+  }
+  return found;
+}
+
+std::vector<std::string> EmptyImages() {
+  std::vector<std::string> found;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    const Ref<Image> image = node->Get<Image>();
+    if (image && !image->hidden && !image->GetSprite()) found.push_back(node->Path());
   }
   return found;
 }

@@ -26,6 +26,9 @@ std::optional<Vec2> TapPoint(const Node& node);
 // The paths and words of the visible texts that do not fit their boxes.
 std::vector<std::string> OverflowingTexts();
 
+// The paths of the visible images that show no sprite, whose picture is missing.
+std::vector<std::string> EmptyImages();
+
 // The named visible nodes, with their texts and places.
 std::string Tree();
 

@@ -1,5 +1,6 @@
 #include "core/sound/sound_system.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "core/kept_component.h"
 #include "core/main_system.h"
@@ -52,6 +53,9 @@ void SoundSystem::PlayBGM(std::string_view name, float fadeOut, float fadeIn, bo
     nowPlayBGMCannel_ = Mixer().PlayClip(clip->second, loop);
     SetVolumeBGM(kFaintest);
     SetVolumeBGM(MainSystem::Instance().SoundVolume_BGM, fadeIn);
+  } else {
+    // Nothing plays, as for any missing clip, but the names are the game's own: it is a fault.
+    LogError("There is no music \"{}\"", name);
   }
   isPlayMainBgmName_ = std::move(music);
 }
@@ -75,7 +79,10 @@ void SoundSystem::SetVolume(int channel, float volume, float time) {
 
 int SoundSystem::PlaySE(std::string_view name, bool loop, int firstChannel) {
   const auto clip = SET_SE_LIST_.find(ToLower(name));
-  if (clip == SET_SE_LIST_.end()) return firstChannel;
+  if (clip == SET_SE_LIST_.end()) {
+    LogError("There is no sound effect \"{}\"", name);
+    return firstChannel;
+  }
   const int channel = Mixer().PlayClip(clip->second, loop, firstChannel);
   SetVolume(channel, MainSystem::Instance().SoundVolume_SE);
   return channel;
