@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -56,14 +57,15 @@ struct Progress {
   bool faulty_network = false;
   NetworkTally network;
   // The launches still to be killed, and the account that must outlive them.
+  bool kills_armed = false;
   int kills_left = 0;
   int kills_done = 0;
   int64_t account = 0;
   bool was_killed = false;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, line, launches, ticks, monkey_acts_done, notes,
-                                   faulty_network, network, kills_left, kills_done, account,
-                                   was_killed)
+                                   faulty_network, network, kills_armed, kills_left, kills_done,
+                                   account, was_killed)
 
 // How long a launch may live before the driver kills it, in milliseconds. Long enough to reach
 // home and play there for a while; the kill may also come during the start-up.
@@ -179,7 +181,7 @@ class Launch {
     if (verb == "relaunch") return void(is_over_ = true);
     if (verb == "kill") return Kill();
     if (verb == "network") return ChangeNetwork(words.Next());
-    if (verb == "kills") return ArmKills(ParseInt(words.Next()));
+    if (verb == "kills") return PlayUntilKilled(ParseInt(words.Next()));
     if (verb == "homeward") return GoHomeward();
     if (verb == "agree") return RequireAgreement();
 
@@ -260,11 +262,24 @@ class Launch {
     is_over_ = true;
   }
 
-  void ArmKills(int count) {
-    progress_.account = MainSystem::Instance().Info.UserKey;
-    if (progress_.account == 0) throw PlayError("There is no account yet");
-    progress_.kills_left = count;
-    is_over_ = true;
+  // Arms the kills and relaunches, so that the driver can time the next launch; then plays at
+  // random until it has been killed often enough.
+  void PlayUntilKilled(int count) {
+    constexpr int kEndless = std::numeric_limits<int>::max();
+    if (!progress_.kills_armed) {
+      progress_.account = MainSystem::Instance().Info.UserKey;
+      if (progress_.account == 0) throw PlayError("There is no account yet");
+      progress_.kills_left = count;
+      progress_.kills_armed = true;
+      return TakeUpAgain();
+    }
+    if (progress_.kills_left == 0) {
+      progress_.kills_armed = false;
+      progress_.monkey_acts_done = 0;
+      return;
+    }
+    PlayAtRandom(kEndless);
+    if (!is_over_) throw PlayError("It was never killed");
   }
 
   // Where the game was killed, it must start again at home, with the same account.
@@ -321,11 +336,14 @@ class Launch {
   std::atomic<const FaultyNetwork*> network_ = nullptr;
   std::atomic<int> expected_errors_ = 0;
   NetworkTally network_before_;
-  // An error that follows a spoilt answer is the network's doing.
-  LogListener listener_{[this](LogLevel level, std::string_view) {
+  // The gateway's report of an answer that it could not read or apply is the network's doing
+  // when that answer was spoilt. Anything else that goes wrong after it is the game's.
+  LogListener listener_{[this](LogLevel level, std::string_view text) {
     if (level != LogLevel::Error) return;
     const FaultyNetwork* network = network_;
-    if (network && network->LastWasSpoilt()) {
+    const bool about_an_answer =
+        Contains(text, "Packet Deserialize") || Contains(text, "in response handler");
+    if (network && network->LastWasSpoilt() && about_an_answer) {
       ++expected_errors_;
     } else {
       logged_error_ = true;

@@ -1,53 +1,106 @@
 #include "drive/faulty_network.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <list>
 #include <mutex>
 #include <random>
 #include <thread>
 
 #include "base/settings.h"
+#include "base/text.h"
 
 namespace plumtail {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kServerPatience = std::chrono::seconds(60);
+constexpr int kLookForStopMs = 50;
 
 enum class Fault { None, Drop, Lose, Delay, Garble };
 
-// Closes the connection after the status line, as a connection that breaks would.
-void Break(httplib::Response& response) {
-  response.set_content_provider(1, "application/octet-stream",
-                                [](size_t, size_t, httplib::DataSink&) { return false; });
-}
+// One connection, closed when it goes.
+class Socket {
+ public:
+  explicit Socket(int handle) : handle_(handle) {}
+  ~Socket() {
+    if (handle_ >= 0) close(handle_);
+  }
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  int Handle() const { return handle_; }
+
+  // The request's path and body; none when it is not a whole POST.
+  std::optional<std::pair<std::string, std::string>> ReadPost() const {
+    std::string bytes;
+    size_t head_end = std::string::npos;
+    while ((head_end = bytes.find("\r\n\r\n")) == std::string::npos) {
+      if (!ReadSome(bytes)) return std::nullopt;
+    }
+    const std::string head = ToLower(bytes.substr(0, head_end));
+    const size_t length_at = head.find("\r\ncontent-length:");
+    const size_t length =
+        length_at == std::string::npos ? 0 : std::stoul(head.substr(length_at + 17));
+    std::string body = bytes.substr(head_end + 4);
+    while (body.size() < length) {
+      if (!ReadSome(body)) return std::nullopt;
+    }
+    if (!head.starts_with("post ")) return std::nullopt;
+    const std::string path = bytes.substr(5, bytes.find(' ', 5) - 5);
+    return std::pair(path, body);
+  }
+
+  void Write(int status, const std::string& body) const {
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} -\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        status, body.size(), body);
+    for (size_t sent = 0; sent < answer.size();) {
+      const ssize_t count = send(handle_, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+      if (count <= 0) return;
+      sent += static_cast<size_t>(count);
+    }
+  }
+
+ private:
+  bool ReadSome(std::string& bytes) const {
+    char buffer[16 * 1024];
+    const ssize_t count = recv(handle_, buffer, sizeof buffer, 0);
+    if (count <= 0) return false;
+    bytes.append(buffer, static_cast<size_t>(count));
+    return true;
+  }
+
+  int handle_;
+};
 
 }  // namespace
 
 class FaultyNetwork::Relay {
  public:
-  Relay(std::string server, uint64_t seed) : server_(std::move(server)), chance_(seed) {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(2); };
-    // An idle connection would hold up the destructor until it timed out.
-    http_.set_keep_alive_max_count(1);
-    http_.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                            const httplib::ContentReader& read) {
-      std::string body;
-      read([&](const char* bytes, size_t count) { return body.append(bytes, count), true; });
-      Relay::Answer(request, body, response);
-    });
-    const int port = http_.bind_to_any_port(kLoopback);
-    if (port < 0) throw SetupError("the faulty network has no port");
-    address_ = fmt::format("http://{}:{}", kLoopback, port);
-    thread_ = std::thread([this] {
-      http_.listen_after_bind();
-      has_ended_ = true;
-    });
-    while (!http_.is_running() && !has_ended_) std::this_thread::yield();
+  Relay(std::string server, uint64_t seed)
+      : server_(std::move(server)), chance_(seed), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (listener_.Handle() < 0 || bind(listener_.Handle(), any, size) != 0 ||
+        listen(listener_.Handle(), SOMAXCONN) != 0 ||
+        getsockname(listener_.Handle(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw SetupError("the faulty network cannot listen on loopback");
+    }
+    address_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    thread_ = std::thread([this] { Listen(); });
   }
 
   ~Relay() {
-    http_.stop();
+    stopping_ = true;
     thread_.join();
   }
 
@@ -59,32 +112,59 @@ class FaultyNetwork::Relay {
   }
 
  private:
-  void Answer(const httplib::Request& request, const std::string& body,
-              httplib::Response& response) {
+  // A thread for each connection, as an answer may be held back while the next request comes.
+  struct Connection {
+    std::atomic<bool> done = false;
+    std::thread thread;
+  };
+
+  void Listen() {
+    std::list<Connection> connections;
+    while (!stopping_) {
+      std::erase_if(connections, [](Connection& connection) {
+        if (connection.done) connection.thread.join();
+        return connection.done.load();
+      });
+      pollfd waiting{listener_.Handle(), POLLIN, 0};
+      if (poll(&waiting, 1, kLookForStopMs) <= 0) continue;
+      const int handle = accept(listener_.Handle(), nullptr, nullptr);
+      if (handle < 0) continue;
+      Connection& connection = connections.emplace_back();
+      connection.thread = std::thread([this, handle, &done = connection.done] {
+        Serve(Socket(handle));
+        done = true;
+      });
+    }
+    for (Connection& connection : connections) connection.thread.join();
+  }
+
+  void Serve(const Socket& client) {
+    const auto request = client.ReadPost();
+    if (!request) return;
     const Fault fault = Draw();
-    if (fault == Fault::Drop) return Spoil(response, &Counts::dropped);
+    // Closing without a word is what a broken connection looks like.
+    if (fault == Fault::Drop) return Count(&Counts::dropped, true);
 
     httplib::Client server(server_);
     server.set_read_timeout(kServerPatience);
-    const auto type = request.get_header_value("Content-Type");
-    const httplib::Result answer =
-        server.Post(request.path, body, type.empty() ? "text/plain" : type);
-    if (!answer) return Spoil(response, &Counts::lost);
-    response.status = answer->status;
-    response.set_content(answer->body, "application/octet-stream");
-
+    const httplib::Result answer = server.Post(request->first, request->second, "text/plain");
+    if (!answer || fault == Fault::Lose) return Count(&Counts::lost, true);
+    int status = answer->status;
+    std::string body = answer->body;
     switch (fault) {
-      case Fault::Lose:
-        return Spoil(response, &Counts::lost);
       case Fault::Garble:
-        Garble(response);
-        return Count(&Counts::garbled, true);
+        Garble(status, body);
+        Count(&Counts::garbled, true);
+        break;
       case Fault::Delay:
         std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
-        return Count(&Counts::delayed, false);
+        Count(&Counts::delayed, false);
+        break;
       default:
-        return Count(&Counts::passed, false);
+        Count(&Counts::passed, false);
+        break;
     }
+    client.Write(status, body);
   }
 
   // About one request in eight meets a fault, each kind as often.
@@ -97,8 +177,7 @@ class FaultyNetwork::Relay {
     return Fault::None;
   }
 
-  void Garble(httplib::Response& response) {
-    std::string& body = response.body;
+  void Garble(int& status, std::string& body) {
     switch (Below(0, 4)) {
       case 0:  // A few characters changed.
         for (int times = Below(1, 4); times > 0 && !body.empty(); --times) {
@@ -113,15 +192,10 @@ class FaultyNetwork::Relay {
         for (int bytes = Below(1, 64); bytes > 0; --bytes) body += static_cast<char>(Below(0, 256));
         break;
       default:  // A proxy's complaint.
-        response.status = 502;
+        status = 502;
         body = "Bad Gateway";
         break;
     }
-  }
-
-  void Spoil(httplib::Response& response, int Counts::*count) {
-    Break(response);
-    Count(count, true);
   }
 
   void Count(int Counts::*count, bool spoilt) {
@@ -140,9 +214,9 @@ class FaultyNetwork::Relay {
   std::mt19937_64 chance_;
   Counts counts_;
   std::atomic<bool> spoilt_ = false;
-  httplib::Server http_;
+  std::atomic<bool> stopping_ = false;
+  Socket listener_;
   std::string address_;
-  std::atomic<bool> has_ended_ = false;
   std::thread thread_;
 };
 
