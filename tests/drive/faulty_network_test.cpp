@@ -22,6 +22,7 @@ TEST_F(ServerTest, AFaultyNetworkSpoilsSomeAnswersAndBooksAllButTheDropped) {
     try {
       faulty.Send(kOneHeart);
       ++answered;
+      EXPECT_FALSE(network.LastWasSpoilt());
     } catch (const std::exception&) {
       ++failed;
       EXPECT_TRUE(network.LastWasSpoilt());
@@ -33,9 +34,8 @@ TEST_F(ServerTest, AFaultyNetworkSpoilsSomeAnswersAndBooksAllButTheDropped) {
             kRequests);
   for (const int count : {counts.dropped, counts.lost, counts.delayed, counts.garbled})
     EXPECT_GT(count, 0);
-  // A garbled answer may still read as a success.
-  EXPECT_GE(answered, counts.passed + counts.delayed);
-  EXPECT_GE(failed, counts.dropped + counts.lost);
+  EXPECT_EQ(answered, counts.passed + counts.delayed);
+  EXPECT_EQ(failed, counts.dropped + counts.lost + counts.garbled);
   EXPECT_EQ(Send<UserHaveMoneyRequest>().Heart, before + kRequests - counts.dropped);
 }
 

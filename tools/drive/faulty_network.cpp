@@ -55,11 +55,12 @@ class Socket {
     return std::pair(path, body);
   }
 
-  void Write(int status, const std::string& body) const {
+  // A body shorter than `length` is one that broke off.
+  void Write(int status, const std::string& body, size_t length) const {
     const std::string answer = fmt::format(
         "HTTP/1.1 {} -\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n"
         "Connection: close\r\n\r\n{}",
-        status, body.size(), body);
+        status, length, body);
     for (size_t sent = 0; sent < answer.size();) {
       const ssize_t count = send(handle_, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
       if (count <= 0) return;
@@ -151,6 +152,7 @@ class FaultyNetwork::Relay {
     if (!answer || fault == Fault::Lose) return Count(&Counts::lost, true);
     int status = answer->status;
     std::string body = answer->body;
+    const size_t length = body.size();
     switch (fault) {
       case Fault::Garble:
         Garble(status, body);
@@ -164,7 +166,8 @@ class FaultyNetwork::Relay {
         Count(&Counts::passed, false);
         break;
     }
-    client.Write(status, body);
+    client.Write(status, body,
+                 fault == Fault::Garble && body.size() < length ? length : body.size());
   }
 
   // About one request in eight meets a fault, each kind as often.
@@ -177,15 +180,15 @@ class FaultyNetwork::Relay {
     return Fault::None;
   }
 
+  // What a real connection can deliver in place of the answer. Bytes changed within an answer
+  // are not among them: the transport's checks would have caught those.
   void Garble(int& status, std::string& body) {
     switch (Below(0, 4)) {
-      case 0:  // A few characters changed.
-        for (int times = Below(1, 4); times > 0 && !body.empty(); --times) {
-          body[Below(0, static_cast<int>(body.size()))] = "AZaz09+/="[Below(0, 9)];
-        }
+      case 0:  // Broken off.
+        if (!body.empty()) body.resize(Below(0, static_cast<int>(body.size())));
         break;
-      case 1:  // Cut short.
-        body.resize(Below(0, static_cast<int>(body.size()) + 1));
+      case 1:  // A network's sign-in page.
+        body = "<html><body>Please sign in to use this network.</body></html>";
         break;
       case 2:  // Noise.
         body.clear();
