@@ -235,8 +235,10 @@ class Launch {
     while (progress_.monkey_acts_done++ < count) {
       monkey.Act();
       RequireCleanLog();
-      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0 && !monkey.GoHome()) {
-        return TakeUpAgain();
+      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0) {
+        if (!monkey.GoHome()) return TakeUpAgain();
+        // Before a relaunch loads the server's copy again, which would hide a difference.
+        if (!network_) RequireAgreement();
       }
       if (Engine::Get().IsQuitting()) return TakeUpAgain();
     }
