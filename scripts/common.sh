@@ -4,14 +4,20 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs what packages.txt lists and the machine lacks.
 install_packages() {
-  local packages missing=() package
+  local packages
   mapfile -t packages < <(grep -Ev '^\s*(#|$)' "$root/packages.txt")
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "This system has no apt. The build needs the equivalents of these Debian packages:"
     echo "${packages[*]}" | fold -s -w 96 | sed 's/^/  /'
     return
   fi
-  for package in "${packages[@]}"; do
+  install_missing "${packages[@]}"
+}
+
+# install_missing PACKAGE...: installs those that the machine lacks, as root or through sudo.
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
     dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
       missing+=("$package")
   done

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <csignal>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -13,13 +16,36 @@
 #include "core/data/lookups.h"
 #include "core/data/tables.h"
 #include "core/main_system.h"
+#include "drive/agreement.h"
+#include "drive/faulty_network.h"
 #include "drive/monkey.h"
 #include "drive/player.h"
 #include "drive/process.h"
 #include "drive/screen.h"
+#include "net/gateway/http_manager.h"
 
 namespace plumtail {
 namespace {
+
+// What befell the requests of every launch behind a faulty network.
+struct NetworkTally {
+  int passed = 0;
+  int dropped = 0;
+  int lost = 0;
+  int delayed = 0;
+  int garbled = 0;
+  int expected_errors = 0;
+
+  void Add(const FaultyNetwork::Counts& counts) {
+    passed += counts.passed;
+    dropped += counts.dropped;
+    lost += counts.lost;
+    delayed += counts.delayed;
+    garbled += counts.garbled;
+  }
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled,
+                                   expected_errors)
 
 // What one launch hands on to the next.
 struct Progress {
@@ -28,12 +54,45 @@ struct Progress {
   int64_t ticks = Player::FirstMoment().Ticks();
   int monkey_acts_done = 0;
   std::map<std::string, std::string> notes;
+  bool faulty_network = false;
+  NetworkTally network;
+  // The launches still to be killed, and the account that must outlive them.
+  bool kills_armed = false;
+  int kills_left = 0;
+  int kills_done = 0;
+  int64_t account = 0;
+  bool was_killed = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, line, launches, ticks, monkey_acts_done, notes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, line, launches, ticks, monkey_acts_done, notes,
+                                   faulty_network, network, kills_armed, kills_left, kills_done,
+                                   account, was_killed)
+
+// How long a launch may live before the driver kills it, in milliseconds. Long enough to reach
+// home and play there for a while; the kill may also come during the start-up.
+constexpr int kLongestLifeBeforeKill = 12'000;
+constexpr int kKilled = 128 + SIGKILL;
 
 Progress ReadProgress(const Path& file) {
   const auto text = ReadFile(file);
   return text ? nlohmann::json::parse(*text).get<Progress>() : Progress{};
+}
+
+void Report(const Progress& progress) {
+  const NetworkTally& network = progress.network;
+  if (network.passed + network.dropped + network.lost + network.delayed + network.garbled > 0) {
+    std::cout << fmt::format(
+        "plumtail-drive: of {} requests, {} were dropped, {} lost their answer, {} were delayed "
+        "and "
+        "{} garbled; {} errors followed them\n",
+        network.passed + network.dropped + network.lost + network.delayed + network.garbled,
+        network.dropped, network.lost, network.delayed, network.garbled, network.expected_errors);
+  }
+  if (progress.kills_done > 0) {
+    std::cout << fmt::format(
+        "plumtail-drive: killed the game {} times, and it came back each time\n",
+        progress.kills_done);
+  }
+  std::cout << fmt::format("plumtail-drive: {} launches\n", progress.launches);
 }
 
 // The arguments of a line, taken one by one.
@@ -64,12 +123,24 @@ class Launch {
         shot_folder_(shot_folder),
         progress_(ReadProgress(progress_file)),
         seed_(options.seed.value_or(1) + 1000 * progress_.launches++),
-        player_(WithSeed(options), DateTime(progress_.ticks)) {}
+        player_(WithSeed(options), DateTime(progress_.ticks),
+                progress_.faulty_network ? std::optional(seed_) : std::nullopt) {
+    network_ = player_.Network();
+    network_before_ = progress_.network;
+    // The driver may kill this process at any moment, and the next launch takes up from here.
+    if (progress_.kills_left > 0) player_.after_frame = [this] { SaveProgress(); };
+  }
 
   int Play(const std::vector<ScriptLine>& script) {
     player_.Start();
+    try {
+      if (progress_.was_killed) Recover();
+    } catch (const std::exception& error) {
+      std::cerr << "After the game was killed: " << error.what() << '\n';
+      return 1;
+    }
     while (progress_.line < script.size() && !is_over_) {
-      const ScriptLine& line = script[progress_.line++];
+      const ScriptLine& line = script[progress_.line];
       try {
         Words words(line.words);
         Run(words);
@@ -79,6 +150,7 @@ class Launch {
         std::cerr << fmt::format("{}: {}\n{}\n", line.where, Join(line.words, " "), error.what());
         return 1;
       }
+      if (!again_) ++progress_.line;
     }
     SaveProgress();
     return 0;
@@ -108,6 +180,10 @@ class Launch {
     if (verb == "home") return player_.GoHome();
     if (verb == "relaunch") return void(is_over_ = true);
     if (verb == "kill") return Kill();
+    if (verb == "network") return ChangeNetwork(words.Next());
+    if (verb == "kills") return PlayUntilKilled(ParseInt(words.Next()));
+    if (verb == "homeward") return GoHomeward();
+    if (verb == "agree") return RequireAgreement();
 
     const std::string name = words.NextOrEmpty();
     if (verb == "until") return player_.Until(name, words.NextOrEmpty());
@@ -158,22 +234,89 @@ class Launch {
   }
 
   void PlayAtRandom(int count) {
+    // Every so often it must find its way home, or it has met a dead end.
+    constexpr int kActsBetweenHomecomings = 500;
     Monkey monkey(player_, seed_ + progress_.line);
     while (progress_.monkey_acts_done++ < count) {
       monkey.Act();
       RequireCleanLog();
-      if (!Engine::Get().IsQuitting()) continue;
-      // The next launch takes this line up again.
-      --progress_.line;
-      is_over_ = true;
-      return;
+      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0) {
+        if (!monkey.GoHome()) return TakeUpAgain();
+        // Before a relaunch loads the server's copy again, which would hide a difference.
+        if (!network_) RequireAgreement();
+      }
+      if (Engine::Get().IsQuitting()) return TakeUpAgain();
     }
     progress_.monkey_acts_done = 0;
   }
 
+  void GoHomeward() {
+    if (!Monkey(player_, seed_ + progress_.line).GoHome()) TakeUpAgain();
+  }
+
+  // The game has quit, and the next launch runs this line again.
+  void TakeUpAgain() { again_ = is_over_ = true; }
+
   void Kill() {
+    ++progress_.line;
     SaveProgress();
     DieSuddenly();
+  }
+
+  void ChangeNetwork(const std::string& kind) {
+    if (kind != "faulty" && kind != "sound") throw PlayError("A network is faulty or sound");
+    progress_.faulty_network = kind == "faulty";
+    is_over_ = true;
+  }
+
+  // Arms the kills and relaunches, so that the driver can time the next launch; then plays at
+  // random until it has been killed often enough.
+  void PlayUntilKilled(int count) {
+    constexpr int kEndless = std::numeric_limits<int>::max();
+    if (!progress_.kills_armed) {
+      progress_.account = MainSystem::Instance().Info.UserKey;
+      if (progress_.account == 0) throw PlayError("There is no account yet");
+      progress_.kills_left = count;
+      progress_.kills_armed = true;
+      return TakeUpAgain();
+    }
+    if (progress_.kills_left == 0) {
+      progress_.kills_armed = false;
+      progress_.monkey_acts_done = 0;
+      return;
+    }
+    PlayAtRandom(kEndless);
+    if (!is_over_) throw PlayError("It was never killed");
+  }
+
+  // Where the game was killed, it must start again at home, with the same account.
+  void Recover() {
+    progress_.was_killed = false;
+    player_.GoHome();
+    const int64_t account = MainSystem::Instance().Info.UserKey;
+    if (account != progress_.account) {
+      throw PlayError(
+          fmt::format("The game came back as account {}, not {}", account, progress_.account));
+    }
+    RequireAgreement();
+  }
+
+  // Once no request is on its way, the game's copy of the account is the server's.
+  void RequireAgreement() {
+    // Long enough for a request that waits for the gateway, or for a delayed call, to go out.
+    constexpr int kQuietFrames = 30;
+    int quiet = 0;
+    player_.Until(
+        [&] {
+          const Ref<HttpManager> gateway = HttpManager::Instance();
+          quiet = gateway && gateway->IsBusy() ? 0 : quiet + 1;
+          return quiet >= kQuietFrames;
+        },
+        "no request to be on its way");
+    const std::vector<std::string> differences = Disagreements(player_.DataFolder());
+    if (!differences.empty()) {
+      throw PlayError("The game and its server disagree:\n" + Join(differences, "\n"));
+    }
   }
 
   void RequireCleanLog() const {
@@ -181,6 +324,11 @@ class Launch {
   }
 
   void SaveProgress() {
+    if (network_) {
+      progress_.network = network_before_;
+      progress_.network.Add(network_.load()->Tally());
+      progress_.network.expected_errors += expected_errors_;
+    }
     progress_.ticks = player_.UtcNow().Ticks();
     WriteFile(progress_file_, nlohmann::json(progress_).dump());
   }
@@ -190,9 +338,23 @@ class Launch {
   Progress progress_;
   uint64_t seed_;
   bool is_over_ = false;
+  bool again_ = false;
   std::atomic<bool> logged_error_ = false;
-  LogListener listener_{[this](LogLevel level, std::string_view) {
-    if (level == LogLevel::Error) logged_error_ = true;
+  std::atomic<const FaultyNetwork*> network_ = nullptr;
+  std::atomic<int> expected_errors_ = 0;
+  NetworkTally network_before_;
+  // The gateway's report of an answer that it could not read or apply is the network's doing
+  // when that answer was spoilt. Anything else that goes wrong after it is the game's.
+  LogListener listener_{[this](LogLevel level, std::string_view text) {
+    if (level != LogLevel::Error) return;
+    const FaultyNetwork* network = network_;
+    const bool about_an_answer =
+        Contains(text, "Packet Deserialize") || Contains(text, "in response handler");
+    if (network && network->LastWasSpoilt() && about_an_answer) {
+      ++expected_errors_;
+    } else {
+      logged_error_ = true;
+    }
   }};
   Player player_;
 };
@@ -203,18 +365,38 @@ int Drive(const std::vector<ScriptLine>& script, Options options, const Path& sh
   const TemporaryFolder scratch;
   const Path progress_file = scratch / "progress.json";
   if (options.data_folder.empty()) options.data_folder = scratch / "data";
+  // Its own, so that when the driver kills never changes what the game draws.
+  std::mt19937_64 chance(options.seed.value_or(1));
   while (ReadProgress(progress_file).line < script.size()) {
-    const int status = RunInNewProcess([&] {
-      try {
-        return Launch(options, progress_file, shot_folder).Play(script);
-      } catch (const SetupError& error) {
-        std::cerr << "plumtail-drive: " << error.what() << '\n';
-        return 2;
-      }
-    });
+    std::optional<std::chrono::milliseconds> kill_after;
+    if (ReadProgress(progress_file).kills_left > 0) {
+      kill_after = std::chrono::milliseconds(
+          std::uniform_int_distribution<int>(0, kLongestLifeBeforeKill)(chance));
+    }
+    const int status = RunInNewProcess(
+        [&] {
+          try {
+            return Launch(options, progress_file, shot_folder).Play(script);
+          } catch (const SetupError& error) {
+            std::cerr << "plumtail-drive: " << error.what() << '\n';
+            return 2;
+          }
+        },
+        kill_after);
+    if (status == kKilled) {
+      Progress progress = ReadProgress(progress_file);
+      std::cerr << fmt::format("plumtail-drive: killed the game after {} ms, on line {}\n",
+                               kill_after->count(), progress.line + 1);
+      --progress.kills_left;
+      ++progress.kills_done;
+      progress.was_killed = true;
+      WriteFile(progress_file, nlohmann::json(progress).dump());
+      continue;
+    }
     if (status > 2) std::cerr << "plumtail-drive: the game ended with status " << status << '\n';
     if (status != 0) return status == 2 ? 2 : 1;
   }
+  Report(ReadProgress(progress_file));
   return 0;
 }
 

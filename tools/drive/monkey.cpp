@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/main_system.h"
 #include "drive/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 
@@ -29,6 +31,54 @@ void Monkey::Act() {
   }
   // Often no pause at all, which is when screens and answers cross.
   if (Below(2)) player_.Wait(0.2);
+}
+
+bool Monkey::GoHome() {
+  constexpr int kMostTries = 300;
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    if (Engine::Get().IsQuitting()) return false;
+    if (IsHome()) {
+      // Not just passing through.
+      player_.Wait(1);
+      if (IsHome()) return true;
+    }
+    // Mostly what leads out, then the back key, and now and then whatever there is.
+    const std::optional<Vec2> way_out = WayOut();
+    if (tries % 4 == 3) {
+      player_.Tap(SomeButton());
+    } else if (tries % 4 == 2 || !way_out) {
+      player_.Back();
+    } else {
+      player_.Tap(*way_out);
+    }
+    player_.Wait(0.6);
+  }
+  throw PlayError("Home cannot be reached again\n" + screen::Tree());
+}
+
+bool Monkey::IsHome() {
+  return Stage::Get().SceneName() == "Game" && !Ui().isInterfaceOnScreen() &&
+         !MainSystem::Instance().isNowRunEvent;
+}
+
+std::optional<Vec2> Monkey::WayOut() {
+  // Those that leave come before those that go on.
+  constexpr const char* kWaysOut[] = {"ButtonClose",
+                                      "buttonClose",
+                                      "ButtonCloseDialogue",
+                                      "ButtonCancel",
+                                      "ButtonNo",
+                                      "SkipButton",
+                                      "ButtonOk",
+                                      "ButtonOK",
+                                      "NextButton",
+                                      "Scene_Title/ButtonStart"};
+  for (const char* name : kWaysOut) {
+    for (const Ref<Node>& node : screen::Matches(name)) {
+      if (const auto point = screen::TapPoint(*node)) return point;
+    }
+  }
+  return std::nullopt;
 }
 
 int Monkey::Below(size_t count) { return static_cast<int>(chance_() % count); }

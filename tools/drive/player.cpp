@@ -39,18 +39,34 @@ std::optional<Vec2> PointOn(std::string_view name) {
 
 }  // namespace
 
-Player::Player(Options options, DateTime now) : clock_(now), game_(Prepare(std::move(options))) {}
+Player::Player(Options options, DateTime now, std::optional<uint64_t> network_seed)
+    : clock_(now), game_(Prepare(std::move(options), network_seed)) {}
 
-EngineOptions Player::Prepare(Options options) {
+EngineOptions Player::Prepare(Options options, std::optional<uint64_t> network_seed) {
   if (options.data_folder.empty()) options.data_folder = folder_.emplace().Location();
+  data_folder_ = options.data_folder;
   EngineOptions prepared = options.ForEngine();
   prepared.seed = options.seed.value_or(1);
   prepared.clock = &clock_;
+  if (!network_seed) return prepared;
+
+  constexpr std::chrono::milliseconds kShortPatience{250};
+  patience = kShortPatience;
+  Settings& settings = prepared.settings;
+  server_.emplace(LocalServer::Options{.settings = settings,
+                                       .data_folder = data_folder_,
+                                       .utc_now = [this] { return clock_.UtcNow(); }});
+  network_.emplace(server_->Address(), *network_seed);
+  settings.game_server_release = settings.game_server_test = network_->Address();
+  settings.resource_server_release = settings.resource_server_test = server_->Address();
   return prepared;
 }
 
 void Player::StartAtHome(std::string_view account) {
-  const AccountIdentity identity = PrepareAccount(account, Engine::Get().GetSettings());
+  Settings settings = Engine::Get().GetSettings();
+  // Made as the server's own pages make it, past any faults of the network.
+  if (server_) settings.game_server_release = settings.game_server_test = server_->Address();
+  const AccountIdentity identity = PrepareAccount(account, settings);
   MainSystem& main = MainSystem::Instance();
   main.Info = {identity.UUID, identity.UserKey, identity.ServiceSerial};
   main.ClearAccountState();

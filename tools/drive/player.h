@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "drive/faulty_network.h"
 #include "engine/clock.h"
 #include "engine/scene/input.h"
 #include "main/game.h"
 #include "main/options.h"
+#include "server/local_server.h"
 
 namespace plumtail {
 
@@ -27,8 +29,11 @@ class Player {
   static DateTime FirstMoment() { return DateTime(2025, 3, 1, 10, 0, 0); }
 
   // With no data folder it uses a fresh temporary one, and with no seed a fixed one. The stage
-  // stays empty until Start.
-  explicit Player(Options options = {}, DateTime now = FirstMoment());
+  // stays empty until Start. With a seed for the network, the game speaks to its server through a
+  // FaultyNetwork, and the clock no longer waits long for an answer, so that a late one can miss
+  // the game's time-out.
+  explicit Player(Options options = {}, DateTime now = FirstMoment(),
+                  std::optional<uint64_t> network_seed = std::nullopt);
 
   // How long, in real time, the clock stands still for a request that is on the wire.
   std::chrono::milliseconds patience{30'000};
@@ -45,6 +50,9 @@ class Player {
   void GoHome();
 
   DateTime UtcNow() const { return clock_.UtcNow(); }
+  const Path& DataFolder() const { return data_folder_; }
+  // None unless it was asked for.
+  const FaultyNetwork* Network() const { return network_ ? &*network_ : nullptr; }
 
   void Step();
   void Wait(double seconds);
@@ -73,10 +81,14 @@ class Player {
 
  private:
   void Send(InputEvent event);
-  EngineOptions Prepare(Options options);
+  EngineOptions Prepare(Options options, std::optional<uint64_t> network_seed);
 
   std::optional<TemporaryFolder> folder_;
+  Path data_folder_;
   DrivenClock clock_;
+  // Only behind a faulty network, which must stand between the game and its own server.
+  std::optional<LocalServer> server_;
+  std::optional<FaultyNetwork> network_;
   Game game_;
 };
 

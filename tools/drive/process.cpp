@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 namespace plumtail {
 
-int RunInNewProcess(const std::function<int()>& body) {
+int RunInNewProcess(const std::function<int()>& body,
+                    std::optional<std::chrono::milliseconds> kill_after) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) throw std::system_error(errno, std::generic_category(), "Cannot start a process");
@@ -27,7 +29,20 @@ int RunInNewProcess(const std::function<int()>& body) {
     }
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  if (kill_after) {
+    constexpr auto kLook = std::chrono::milliseconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + *kill_after;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(kLook);
+    }
+  } else {
+    waitpid(child, &status, 0);
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

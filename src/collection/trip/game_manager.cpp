@@ -18,6 +18,7 @@
 #include "home/map/day_and_night_manager.h"
 #include "home/map/home_manager.h"
 #include "net/calls/ajax_time.h"
+#include "net/gateway/http_manager.h"
 #include "ui/interface_manager.h"
 
 namespace plumtail {
@@ -170,6 +171,8 @@ Routine Game_Manager::HomeWait() {
 }
 
 void Game_Manager::CheckGameValueOnServer() {
+  // A restart has dropped the gateway, and loads all of this again.
+  if (!HttpManager::IsReady()) return;
   Ui().CheckMail(Guard([] {
     if (Now().ToString("yyyyMMdd") == Load::LoadString("ToDayDatetime")) {
       return CheckDailyRewardButton();

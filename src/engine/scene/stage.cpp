@@ -48,6 +48,7 @@ void Stage::BeginFrame() {
     scene_ = name;
     try {
       Layouts::Get().BuildScene(name);
+      LogInfo("The scene {} is up", name);
     } catch (const std::exception& error) {
       LogError("Cannot load the scene \"{}\": {}", name, error.what());
     }

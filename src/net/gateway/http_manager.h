@@ -27,6 +27,10 @@ class HttpManager final : public Component {
   // Says that the server cannot be reached. The dialog's only button calls `resend`.
   static void OfferResend(Callback<> resend);
 
+  // A request has the gateway, or waits for the player to have it sent again. One that is waiting
+  // for the gateway takes it in the next frame.
+  bool IsBusy() const { return busy_; }
+
   // Starts afresh: every earlier request is dropped, and none of its handlers is called.
   void Initialize(int32_t contents_version_code);
   void SetUserSessionInfo(int64_t UserKey, std::string UserUUID);

@@ -1,0 +1,237 @@
+#include "drive/faulty_network.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <list>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "base/settings.h"
+#include "base/text.h"
+
+namespace plumtail {
+namespace {
+
+constexpr auto kServerPatience = std::chrono::seconds(60);
+constexpr int kLookForStopMs = 50;
+
+enum class Fault { None, Drop, Lose, Delay, Garble };
+
+// One connection, closed when it goes.
+class Socket {
+ public:
+  explicit Socket(int handle) : handle_(handle) {}
+  ~Socket() {
+    if (handle_ >= 0) close(handle_);
+  }
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  int Handle() const { return handle_; }
+
+  // The request's path and body; none when it is not a whole POST.
+  std::optional<std::pair<std::string, std::string>> ReadPost() const {
+    std::string bytes;
+    size_t head_end = std::string::npos;
+    while ((head_end = bytes.find("\r\n\r\n")) == std::string::npos) {
+      if (!ReadSome(bytes)) return std::nullopt;
+    }
+    const std::string head = ToLower(bytes.substr(0, head_end));
+    const size_t length_at = head.find("\r\ncontent-length:");
+    const size_t length =
+        length_at == std::string::npos ? 0 : std::stoul(head.substr(length_at + 17));
+    std::string body = bytes.substr(head_end + 4);
+    while (body.size() < length) {
+      if (!ReadSome(body)) return std::nullopt;
+    }
+    if (!head.starts_with("post ")) return std::nullopt;
+    const std::string path = bytes.substr(5, bytes.find(' ', 5) - 5);
+    return std::pair(path, body);
+  }
+
+  // A body shorter than `length` is one that broke off.
+  void Write(int status, const std::string& body, size_t length) const {
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} -\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        status, length, body);
+    for (size_t sent = 0; sent < answer.size();) {
+      const ssize_t count = send(handle_, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+      if (count <= 0) return;
+      sent += static_cast<size_t>(count);
+    }
+  }
+
+ private:
+  bool ReadSome(std::string& bytes) const {
+    char buffer[16 * 1024];
+    const ssize_t count = recv(handle_, buffer, sizeof buffer, 0);
+    if (count <= 0) return false;
+    bytes.append(buffer, static_cast<size_t>(count));
+    return true;
+  }
+
+  int handle_;
+};
+
+}  // namespace
+
+class FaultyNetwork::Relay {
+ public:
+  Relay(std::string server, uint64_t seed)
+      : server_(std::move(server)), chance_(seed), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (listener_.Handle() < 0 || bind(listener_.Handle(), any, size) != 0 ||
+        listen(listener_.Handle(), SOMAXCONN) != 0 ||
+        getsockname(listener_.Handle(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw SetupError("the faulty network cannot listen on loopback");
+    }
+    address_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    thread_ = std::thread([this] { Listen(); });
+  }
+
+  ~Relay() {
+    stopping_ = true;
+    thread_.join();
+  }
+
+  const std::string& Address() const { return address_; }
+  bool LastWasSpoilt() const { return spoilt_; }
+  Counts Tally() const {
+    const std::lock_guard hold(lock_);
+    return counts_;
+  }
+
+ private:
+  // A thread for each connection, as an answer may be held back while the next request comes.
+  struct Connection {
+    std::atomic<bool> done = false;
+    std::thread thread;
+  };
+
+  void Listen() {
+    std::list<Connection> connections;
+    while (!stopping_) {
+      std::erase_if(connections, [](Connection& connection) {
+        if (connection.done) connection.thread.join();
+        return connection.done.load();
+      });
+      pollfd waiting{listener_.Handle(), POLLIN, 0};
+      if (poll(&waiting, 1, kLookForStopMs) <= 0) continue;
+      const int handle = accept(listener_.Handle(), nullptr, nullptr);
+      if (handle < 0) continue;
+      Connection& connection = connections.emplace_back();
+      connection.thread = std::thread([this, handle, &done = connection.done] {
+        Serve(Socket(handle));
+        done = true;
+      });
+    }
+    for (Connection& connection : connections) connection.thread.join();
+  }
+
+  void Serve(const Socket& client) {
+    const auto request = client.ReadPost();
+    if (!request) return;
+    const Fault fault = Draw();
+    // Closing without a word is what a broken connection looks like.
+    if (fault == Fault::Drop) return Count(&Counts::dropped, true);
+
+    httplib::Client server(server_);
+    server.set_read_timeout(kServerPatience);
+    const httplib::Result answer = server.Post(request->first, request->second, "text/plain");
+    if (!answer || fault == Fault::Lose) return Count(&Counts::lost, true);
+    int status = answer->status;
+    std::string body = answer->body;
+    const size_t length = body.size();
+    switch (fault) {
+      case Fault::Garble:
+        Garble(status, body);
+        Count(&Counts::garbled, true);
+        break;
+      case Fault::Delay:
+        std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
+        Count(&Counts::delayed, false);
+        break;
+      default:
+        Count(&Counts::passed, false);
+        break;
+    }
+    client.Write(status, body,
+                 fault == Fault::Garble && body.size() < length ? length : body.size());
+  }
+
+  // About one request in eight meets a fault, each kind as often.
+  Fault Draw() {
+    const int roll = Below(0, 100);
+    if (roll < 3) return Fault::Drop;
+    if (roll < 6) return Fault::Lose;
+    if (roll < 9) return Fault::Delay;
+    if (roll < 12) return Fault::Garble;
+    return Fault::None;
+  }
+
+  // What a real connection can deliver in place of the answer. Bytes changed within an answer
+  // are not among them: the transport's checks would have caught those.
+  void Garble(int& status, std::string& body) {
+    switch (Below(0, 4)) {
+      case 0:  // Broken off.
+        if (!body.empty()) body.resize(Below(0, static_cast<int>(body.size())));
+        break;
+      case 1:  // A network's sign-in page.
+        body = "<html><body>Please sign in to use this network.</body></html>";
+        break;
+      case 2:  // Noise.
+        body.clear();
+        for (int bytes = Below(1, 64); bytes > 0; --bytes) body += static_cast<char>(Below(0, 256));
+        break;
+      default:  // A proxy's complaint.
+        status = 502;
+        body = "Bad Gateway";
+        break;
+    }
+  }
+
+  void Count(int Counts::*count, bool spoilt) {
+    const std::lock_guard hold(lock_);
+    ++(counts_.*count);
+    spoilt_ = spoilt;
+  }
+
+  int Below(int low, int high) {
+    const std::lock_guard hold(lock_);
+    return std::uniform_int_distribution(low, high - 1)(chance_);
+  }
+
+  const std::string server_;
+  mutable std::mutex lock_;
+  std::mt19937_64 chance_;
+  Counts counts_;
+  std::atomic<bool> spoilt_ = false;
+  std::atomic<bool> stopping_ = false;
+  Socket listener_;
+  std::string address_;
+  std::thread thread_;
+};
+
+FaultyNetwork::FaultyNetwork(std::string server, uint64_t seed)
+    : relay_(std::make_unique<Relay>(std::move(server), seed)) {}
+
+FaultyNetwork::~FaultyNetwork() = default;
+
+const std::string& FaultyNetwork::Address() const { return relay_->Address(); }
+
+FaultyNetwork::Counts FaultyNetwork::Tally() const { return relay_->Tally(); }
+
+bool FaultyNetwork::LastWasSpoilt() const { return relay_->LastWasSpoilt(); }
+
+}  // namespace plumtail

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plumtail {
+
+// A bad connection on loopback, in front of a game server: it passes most requests on, but drops
+// some before they arrive, loses the answers of others, holds some back for a while and garbles
+// some. Only POST is relayed, which is all that the game server speaks.
+class FaultyNetwork {
+ public:
+  // What happened to the requests so far.
+  struct Counts {
+    int passed = 0;
+    int dropped = 0;  // Never reached the server.
+    int lost = 0;     // Booked by the server, but the answer never came.
+    int delayed = 0;  // Answered late, and otherwise intact.
+    int garbled = 0;
+  };
+
+  FaultyNetwork(std::string server, uint64_t seed);
+  ~FaultyNetwork();
+
+  // "http://127.0.0.1:<port>".
+  const std::string& Address() const;
+  Counts Tally() const;
+  // The last answer that it handed over was dropped, lost or garbled: what goes wrong next is to
+  // be expected.
+  bool LastWasSpoilt() const;
+
+ private:
+  class Relay;
+  std::unique_ptr<Relay> relay_;
+};
+
+}  // namespace plumtail
