@@ -255,7 +255,7 @@ double Megabytes(std::string_view field) {
 }
 
 // Each is drawn, as the player would see it, once it has opened. The first rounds fill the caches,
-// and do not count.
+// and do not count; the second half of the run shows whether what is left keeps growing.
 void MemoryOver1000Windows(benchmark::State& state) {
   std::vector<const Opener*> windows;
   for (const Opener& window : Windows()) {
@@ -275,7 +275,12 @@ void MemoryOver1000Windows(benchmark::State& state) {
   };
   while (opened < 3 * windows.size()) open_and_close();
   state.counters["MB_before"] = Megabytes("VmRSS:");
-  for (auto _ : state) open_and_close();
+  for (auto _ : state) {
+    open_and_close();
+    if (opened == 3 * windows.size() + state.max_iterations / 2) {
+      state.counters["MB_midway"] = Megabytes("VmRSS:");
+    }
+  }
   state.counters["MB_after"] = Megabytes("VmRSS:");
   state.counters["MB_peak"] = Megabytes("VmHWM:");
 }

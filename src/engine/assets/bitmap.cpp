@@ -88,15 +88,26 @@ sdl::Owned<SDL_Surface> sdl::View(const Bitmap& bitmap) {
 }
 
 Bitmap sdl::ToBitmap(SDL_Surface& surface) {
-  const Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  Require(rgba != nullptr, "convert an image");
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < bitmap.width; ++x, row += 4) {
-      const auto weigh = [&](int i) { return static_cast<uint8_t>((row[i] * row[3] + 127) / 255); };
-      bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), row[3]};
-    }
+  // Palettes and colour keys need a converted copy; other formats go straight into the bitmap.
+  Owned<SDL_Surface> converted;
+  const SDL_Surface* source = &surface;
+  if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format) || SDL_HasColorKey(&surface) ||
+      SDL_MUSTLOCK(&surface)) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    Require(converted != nullptr, "convert an image");
+    source = converted.get();
+  }
+  Bitmap bitmap(source->w, source->h);
+  Require(
+      SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4) == 0,
+      "convert an image");
+  for (Bitmap::Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    const auto weigh = [&](uint8_t channel) {
+      return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    pixel = {weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
   }
   return bitmap;
 }
