@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/languages.h"
 #include "engine/os/display.h"
 #include "engine/render/fonts.h"
@@ -75,6 +77,26 @@ TEST_F(PlayTest, ARoundClipShowsItsMiddleWhereverItLies) {
     EXPECT_EQ(shot.At(shot.width / 2, kSide * i + kSide / 2), (Bitmap::Pixel{255, 255, 255, 255}))
         << i;
   }
+}
+
+// Text that nothing could show is never rasterised.
+TEST_F(PlayTest, WhatAnOpaqueCoverHidesIsNotDrawn) {
+  const auto drawn_under = [&](std::string_view words, std::string_view cover) {
+    const Ref<Node> built =
+        Build(fmt::format(R"(<node inset="0"><text inset="0" text="{}"/>{}</node>)", words, cover));
+    player.Step();
+    const int64_t before = Fonts::Get().RasterisedCount();
+    Display::Get().Capture();
+    built->Destroy();
+    player.Step();
+    return Fonts::Get().RasterisedCount() > before;
+  };
+  EXPECT_FALSE(drawn_under("under a plain box", R"(<box inset="0" fill="white"/>)"));
+  EXPECT_FALSE(drawn_under("under a page", R"(<image inset="0" sprite="ui/paper" fit="tile"/>)"));
+  EXPECT_TRUE(drawn_under("beside a box", R"(<box inset="40" fill="white"/>)"));
+  EXPECT_TRUE(drawn_under("at round corners", R"(<box inset="0" fill="white" radius="8"/>)"));
+  EXPECT_TRUE(drawn_under("through a veil", R"(<box inset="0" fill="white" opacity="0.5"/>)"));
+  EXPECT_TRUE(drawn_under("past a turn", R"(<box inset="0" fill="white" rotation="2"/>)"));
 }
 
 }  // namespace

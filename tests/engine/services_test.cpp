@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
+#include "engine/assets/bitmap.h"
 #include "engine/audio/audio.h"
 #include "engine/os/desktop.h"
 #include "engine/os/download.h"
@@ -36,6 +37,28 @@ TEST(PreferencesTest, EachDamagedFileIsKeptAside) {
   const Preferences read(folder / "p");
   EXPECT_EQ(read.Number("count"), 3);
   EXPECT_FALSE(read.Text("count"));
+}
+
+// The pixels are kept multiplied by their alpha; the files hold them as they are seen.
+TEST(BitmapTest, EncodedImagesReadBackAsTheyWereDrawn) {
+  Bitmap bitmap(64, 48);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      bitmap.At(x, y) = x < 32 ? Bitmap::Pixel{200, 40, 0, 255} : Bitmap::Pixel{0, 64, 32, 128};
+    }
+  }
+  const Bitmap png = Bitmap::Decode(bitmap.EncodePng()).value();
+  EXPECT_EQ(png.pixels, bitmap.pixels);
+
+  const Bitmap jpeg = Bitmap::Decode(bitmap.EncodeJpeg()).value();
+  ASSERT_EQ(std::pair(jpeg.width, jpeg.height), std::pair(64, 48));
+  const auto near = [](Bitmap::Pixel seen, Bitmap::Pixel expected) {
+    return std::abs(seen.r - expected.r) < 8 && std::abs(seen.g - expected.g) < 8 &&
+           std::abs(seen.b - expected.b) < 8 && seen.a == 255;
+  };
+  EXPECT_PRED2(near, jpeg.At(8, 24), (Bitmap::Pixel{200, 40, 0, 255}));
+  // Without its alpha, the colour of the translucent half at full strength.
+  EXPECT_PRED2(near, jpeg.At(56, 24), (Bitmap::Pixel{0, 127, 63, 255}));
 }
 
 TEST(DataFolderTest, ASecondGameIsRefused) {

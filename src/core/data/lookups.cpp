@@ -8,17 +8,22 @@
 #include "base/format.h"
 #include "base/languages.h"
 #include "core/data/tables.h"
+#include "core/extensions/string_extensions.h"
 #include "core/main_system.h"
 #include "core/player/collection.h"
 
 namespace plumtail {
 namespace {
 
-Rows RequireRows(std::string_view table) {
-  Rows rows = Tables().FindData(table);
-  if (rows.empty()) throw DataError(fmt::format("the table \"{}\" is missing or empty", table));
-  return rows;
+std::shared_ptr<BrimDataAssetDB> RequireTable(std::string_view table) {
+  std::shared_ptr<BrimDataAssetDB> db = Tables().GetDB(table);
+  if (!db || db->ParsedData().empty()) {
+    throw DataError(fmt::format("the table \"{}\" is missing or empty", table));
+  }
+  return db;
 }
+
+Rows RequireRows(std::string_view table) { return RequireTable(table)->ParsedData(); }
 
 Rows RequireTranslated(std::string_view table, std::string_view column = "id") {
   return BrimDB_Manager::SetLanguage(RequireRows(table), table, column);
@@ -90,9 +95,18 @@ void BrimDB_Manager::PreLoadBrimDatabase() {
   LoadRoomItemData();
   LoadRoomItemPointData();
 
+  LoadTextData();
+}
+
+void BrimDB_Manager::LoadTextData() {
+  // The largest table, and only one of its columns is kept: read it where it lies, not a copy.
   DB_TextByID.Clear();
-  for (const Row& row : RequireTranslated("text")) {
-    AddOnce(DB_TextByID, row, "id", row.Lines("text"));
+  const auto table = RequireTable("text");
+  const Overlay overlay("text", "id");
+  for (const Row& row : table->ParsedData()) {
+    const Chunk* translated = overlay.Cell(row, "text");
+    AddOnce(DB_TextByID, row, "id",
+            translated ? ToReplaceNewline(translated->Value) : row.Lines("text"));
   }
 }
 
@@ -205,20 +219,36 @@ void BrimDB_Manager::LoadEventData() {
   }
 }
 
-Rows BrimDB_Manager::SetLanguage(Rows rows, std::string_view table, std::string_view column) {
+BrimDB_Manager::Overlay::Overlay(std::string_view table, std::string_view column)
+    : column_(column) {
   const std::string& language = MainSystem::Instance().Lang;
-  if (rows.empty() || language == kBaseLanguage) return rows;
-  const auto overlay = Tables().GetDB(fmt::format("{}_{}", table, language));
-  if (!overlay) return rows;
-
-  std::unordered_map<std::string_view, const Row*> translations;
-  for (const Row& row : overlay->ParsedData()) {
-    if (const Chunk* key = row.Find(column)) translations.emplace(key->Value, &row);
+  if (language == kBaseLanguage) return;
+  rows_ = Tables().GetDB(fmt::format("{}_{}", table, language));
+  if (!rows_) return;
+  by_key_.reserve(rows_->ParsedData().size());
+  for (const Row& row : rows_->ParsedData()) {
+    if (const Chunk* key = row.Find(column)) by_key_.emplace(key->Value, &row);
   }
+}
+
+const Row* BrimDB_Manager::Overlay::Of(const Row& row) const {
+  if (by_key_.empty()) return nullptr;
+  const auto found = by_key_.find(row[column_]);
+  return found == by_key_.end() ? nullptr : found->second;
+}
+
+const Chunk* BrimDB_Manager::Overlay::Cell(const Row& row, std::string_view column) const {
+  const Row* translation = Of(row);
+  return translation && row.Has(column) ? translation->Find(column) : nullptr;
+}
+
+Rows BrimDB_Manager::SetLanguage(Rows rows, std::string_view table, std::string_view column) {
+  if (rows.empty()) return rows;
+  const Overlay overlay(table, column);
   for (Row& row : rows) {
-    const auto translation = translations.find(row[column]);
-    if (translation == translations.end()) continue;
-    for (const Chunk& translated : *translation->second) {
+    const Row* translation = overlay.Of(row);
+    if (!translation) continue;
+    for (const Chunk& translated : *translation) {
       if (Chunk* chunk = row.Find(translated.Name)) chunk->Value = translated.Value;
     }
   }

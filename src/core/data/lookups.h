@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/format.h"
 #include "core/data/row.h"
 
 namespace plumtail {
+
+class BrimDataAssetDB;
 
 // The tables made ready for the game: in the player's language, by id and by group. A preload
 // rebuilds them all, so keep a copy of a row rather than a reference to it.
@@ -88,6 +92,7 @@ class BrimDB_Manager {
   // Builds every lookup but the default texts and the events. Bad data is a DataError.
   void PreLoadBrimDatabase();
   void LoadSettingData();
+  void LoadTextData();
   void LoadNpcName();
   void LoadPictureData();
   void LoadReplyData(const std::vector<std::string>& tables);
@@ -95,6 +100,22 @@ class BrimDB_Manager {
   void LoadRoomItemData();
   void LoadRoomItemPointData();
   void LoadEventData();
+
+  // The rows of a table's translation into the player's language, by the column that pairs them
+  // with the table's own. Empty in the base language, or when there is no translation.
+  class Overlay {
+   public:
+    Overlay(std::string_view table, std::string_view column);
+    // Null when the row has no translation.
+    const Row* Of(const Row& row) const;
+    // The translated cell, when the row has that column and its translation too.
+    const Chunk* Cell(const Row& row, std::string_view column) const;
+
+   private:
+    std::string column_;
+    std::shared_ptr<BrimDataAssetDB> rows_;
+    std::unordered_map<std::string_view, const Row*> by_key_;
+  };
 
   // Rows of that table in the player's language. `column` pairs them with their translations.
   static Rows SetLanguage(Rows rows, std::string_view table, std::string_view column = "id");

@@ -9,21 +9,71 @@
 namespace plumtail {
 namespace {
 
-template <typename Save>
-std::string Encode(Bitmap bitmap, Save save) {
-  for (Bitmap::Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 0 || pixel.a == 255) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-      *channel = static_cast<uint8_t>(std::min(255, *channel * 255 / pixel.a));
-    }
+// Writes into a string that grows as needed. A fixed buffer large enough for any image would be
+// several times the size of a typical one, and filling it is what the encoding would cost.
+class StringWriter {
+ public:
+  explicit StringWriter(std::string& bytes) : rw_(SDL_AllocRW()), bytes_(bytes) {
+    sdl::Require(rw_ != nullptr, "make a writer");
+    rw_->type = SDL_RWOPS_UNKNOWN;
+    rw_->hidden.unknown.data1 = this;
+    rw_->size = [](SDL_RWops* rw) { return static_cast<Sint64>(Of(rw).bytes_.size()); };
+    rw_->seek = [](SDL_RWops* rw, Sint64 offset, int whence) {
+      return Of(rw).Seek(offset, whence);
+    };
+    rw_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw_->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) {
+      return Of(rw).Write(data, size, count);
+    };
+    rw_->close = [](SDL_RWops*) { return 0; };
   }
-  // Room for pixels that do not compress at all, and the headers.
-  std::string bytes(bitmap.pixels.size() * 5 + 4096, '\0');
-  SDL_RWops* writer = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  const bool saved = save(sdl::View(bitmap).get(), writer) == 0;
-  bytes.resize(SDL_RWtell(writer));
-  SDL_RWclose(writer);
-  sdl::Require(saved, "encode an image");
+  StringWriter(const StringWriter&) = delete;
+  StringWriter& operator=(const StringWriter&) = delete;
+  ~StringWriter() { SDL_FreeRW(rw_); }
+
+  SDL_RWops* get() const { return rw_; }
+
+ private:
+  static StringWriter& Of(SDL_RWops* rw) {
+    return *static_cast<StringWriter*>(rw->hidden.unknown.data1);
+  }
+
+  Sint64 Seek(Sint64 offset, int whence) {
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_)
+                                                : static_cast<Sint64>(bytes_.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start");
+    at_ = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(at_);
+  }
+
+  size_t Write(const void* data, size_t size, size_t count) {
+    const size_t length = size * count;
+    if (at_ + length > bytes_.size()) bytes_.resize(at_ + length);
+    std::copy_n(static_cast<const char*>(data), length, bytes_.begin() + at_);
+    at_ += length;
+    return count;
+  }
+
+  SDL_RWops* rw_;
+  std::string& bytes_;
+  size_t at_ = 0;
+};
+
+// Undoes the multiplication by alpha.
+Bitmap::Pixel Straight(Bitmap::Pixel pixel) {
+  if (pixel.a == 0 || pixel.a == 255) return pixel;
+  for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+    *channel = static_cast<uint8_t>(std::min(255, *channel * 255 / pixel.a));
+  }
+  return pixel;
+}
+
+template <typename Save>
+std::string Encode(SDL_Surface& surface, Save save) {
+  std::string bytes;
+  const StringWriter writer(bytes);
+  sdl::Require(save(&surface, writer.get()) == 0, "encode an image");
   return bytes;
 }
 
@@ -38,15 +88,26 @@ sdl::Owned<SDL_Surface> sdl::View(const Bitmap& bitmap) {
 }
 
 Bitmap sdl::ToBitmap(SDL_Surface& surface) {
-  const Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  Require(rgba != nullptr, "convert an image");
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < bitmap.width; ++x, row += 4) {
-      const auto weigh = [&](int i) { return static_cast<uint8_t>((row[i] * row[3] + 127) / 255); };
-      bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), row[3]};
-    }
+  // Palettes and colour keys need a converted copy; other formats go straight into the bitmap.
+  Owned<SDL_Surface> converted;
+  const SDL_Surface* source = &surface;
+  if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format) || SDL_HasColorKey(&surface) ||
+      SDL_MUSTLOCK(&surface)) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    Require(converted != nullptr, "convert an image");
+    source = converted.get();
+  }
+  Bitmap bitmap(source->w, source->h);
+  Require(
+      SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4) == 0,
+      "convert an image");
+  for (Bitmap::Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    const auto weigh = [&](uint8_t channel) {
+      return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    pixel = {weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
   }
   return bitmap;
 }
@@ -66,12 +127,28 @@ Bitmap Bitmap::Resized(int new_width, int new_height) const {
 }
 
 std::string Bitmap::EncodePng() const {
-  return Encode(*this,
+  Bitmap straight(width, height);
+  std::ranges::transform(pixels, straight.pixels.begin(), Straight);
+  return Encode(*sdl::View(straight),
                 [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-  return Encode(*this, [quality](SDL_Surface* from, SDL_RWops* to) {
+  // The encoder keeps three channels: fill those directly, rather than a copy of all four that it
+  // would convert again.
+  const sdl::Owned<SDL_Surface> rgb(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+  sdl::Require(rgb != nullptr, "make an image");
+  for (int y = 0; y < height; ++y) {
+    auto* row = static_cast<uint8_t*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch;
+    for (int x = 0; x < width; ++x, row += 3) {
+      const Pixel pixel = Straight(At(x, y));
+      row[0] = pixel.r;
+      row[1] = pixel.g;
+      row[2] = pixel.b;
+    }
+  }
+  return Encode(*rgb, [quality](SDL_Surface* from, SDL_RWops* to) {
     return IMG_SaveJPG_RW(from, to, 0, quality);
   });
 }

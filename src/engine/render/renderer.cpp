@@ -44,31 +44,73 @@ void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target
   const Vec2 scale = target.Size() / view.Size() * Vec2(1, -1);
   to_pixels_ = Transform::Of(target.Center() - view.Center() * scale, 0, scale);
   clip_ = nullptr;
-  for (const Painter::Item& item : painter.Items()) {
-    item_ = &item;
-    if (std::exchange(clip_, &painter.ClipOf(item)) != clip_) {
+  const std::vector<Painter::Item>& items = painter.Items();
+  for (auto item = items.begin() + static_cast<ptrdiff_t>(FirstSeen(painter, view));
+       item != items.end(); ++item) {
+    item_ = &*item;
+    if (std::exchange(clip_, &painter.ClipOf(*item)) != clip_) {
       const Rect box = to_pixels_.Bounds(clip_->bounds);
       const glm::ivec2 min = glm::round(box.min);
       const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.max)) - min, 1);
       const SDL_Rect scissor{min.x, min.y, size.x, size.y};
       SDL_RenderSetClipRect(renderer_, &scissor);
     }
-    std::visit([this](const auto& mark) { Draw(mark); }, item.mark);
+    std::visit([this](const auto& mark) { Draw(mark); }, item->mark);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
+}
+
+size_t Renderer::FirstSeen(const Painter& painter, const Rect& view) {
+  const std::vector<Painter::Item>& items = painter.Items();
+  for (size_t i = items.size(); i-- > 0;) {
+    if (Hides(painter, items[i], view)) return i;
+  }
+  return 0;
+}
+
+bool Renderer::Hides(const Painter& painter, const Painter::Item& item, const Rect& view) {
+  constexpr float kSlack = 0.01f;
+  const auto covers = [&](const Rect& area) {
+    return area.min.x <= view.min.x + kSlack && area.min.y <= view.min.y + kSlack &&
+           area.max.x >= view.max.x - kSlack && area.max.y >= view.max.y - kSlack;
+  };
+  const Painter::Clip& clip = painter.ClipOf(item);
+  const Transform& transform = item.state.transform;
+  if (item.state.opacity < 1 || !transform.IsUpright() || !clip.shape.empty() ||
+      !covers(clip.bounds) || !covers(transform.Bounds(item.rect))) {
+    return false;
+  }
+  if (const auto* box = std::get_if<Painter::BoxMark>(&item.mark)) {
+    // Only a plain box has no smoothed edge.
+    return box->top.a >= 1 && box->bottom.a >= 1 && box->radius <= 0 && box->outline_width <= 0;
+  }
+  if (const auto* sprite = std::get_if<Painter::SpriteMark>(&item.mark)) {
+    return sprite->tint.a >= 1 && TextureOf(item, *sprite).is_opaque;
+  }
+  return false;
+}
+
+bool Renderer::StretchesEvenly(const Painter::SpriteMark& mark) {
+  const auto [left, top, right, bottom] = mark.sprite->Shape().slice;
+  return !mark.tiles && left + top + right + bottom == 0;
+}
+
+const TextureCache::Texture& Renderer::TextureOf(const Painter::Item& item,
+                                                 const Painter::SpriteMark& mark) {
+  const Vec2 stretch = StretchesEvenly(mark) ? item.rect.Size() / mark.sprite->Size() : Vec2(1);
+  const float pixels_per_unit =
+      (to_pixels_ * item.state.transform * Transform::Of({}, 0, stretch)).LargestScale();
+  return textures_.Of(*mark.sprite, pixels_per_unit);
 }
 
 void Renderer::Draw(const Painter::SpriteMark& mark) {
   const Rect& rect = item_->rect;
   const Vec2 native = mark.sprite->Size();
   const auto [left, top, right, bottom] = mark.sprite->Shape().slice;
-  const bool stretches_evenly = !mark.tiles && left + top + right + bottom == 0;
-  const Vec2 stretch = stretches_evenly ? rect.Size() / native : Vec2(1);
-  const float pixels_per_unit =
-      (to_pixels_ * item_->state.transform * Transform::Of({}, 0, stretch)).LargestScale();
+  const bool stretches_evenly = StretchesEvenly(mark);
   const Color tint = Weighted(mark.tint);
-  const TextureCache::Texture& texture = textures_.Of(*mark.sprite, pixels_per_unit);
+  const TextureCache::Texture& texture = TextureOf(*item_, mark);
 
   if (stretches_evenly) {
     AddQuad(PartOf(rect, texture.inked), texture.inked, tint);

@@ -23,6 +23,14 @@ class Renderer {
     Color color;
   };
 
+  // The last item that hides all those before it, which need not be drawn: an opaque box or
+  // sprite, upright and unclipped, over the whole view.
+  size_t FirstSeen(const Painter& painter, const Rect& view);
+  bool Hides(const Painter& painter, const Painter::Item& item, const Rect& view);
+  static bool StretchesEvenly(const Painter::SpriteMark& mark);
+  const TextureCache::Texture& TextureOf(const Painter::Item& item,
+                                         const Painter::SpriteMark& mark);
+
   void Draw(const Painter::SpriteMark& mark);
   void Draw(const Painter::BoxMark& mark);
   void Draw(const Painter::TextMark& mark);

@@ -1,5 +1,6 @@
 #include "social/feed/ui_share_sns.h"
 
+#include <future>
 #include <system_error>
 
 #include "base/log.h"
@@ -27,14 +28,18 @@ constexpr int kJpegQuality = 75;
 constexpr float kPixelsPerUnit = 1.5f;
 constexpr double kShareDelay = 0.2;
 
-bool SaveScreen(const Path& file) {
-  try {
-    WriteFile(file, Display::Get().Capture(kCanvas, kPixelsPerUnit).EncodeJpeg(kJpegQuality));
-    return true;
-  } catch (const std::system_error& error) {
-    LogWarning("the picture to share was not written: {}", error.what());
-    return false;
-  }
+// Captures the screen now, and encodes and writes it beside the frames that the share waits for
+// anyway: the encoding takes longer than a frame. Answers the error, or nothing.
+std::future<std::string> SaveScreen(const Path& file) {
+  return std::async(std::launch::async,
+                    [screen = Display::Get().Capture(kCanvas, kPixelsPerUnit), file] {
+                      try {
+                        WriteFile(file, screen.EncodeJpeg(kJpegQuality));
+                        return std::string();
+                      } catch (const std::system_error& error) {
+                        return std::string(error.what());
+                      }
+                    });
 }
 
 }  // namespace
@@ -61,11 +66,14 @@ void UI_ShareSNS::ShowContents(const std::string& text, const PictureLayers& lay
 
 Routine UI_ShareSNS::CaptureAndShare(Path file) {
   co_await NextFrame();
-  if (SaveScreen(file)) {
-    co_await NextFrame();
-    co_await Seconds(kShareDelay);
+  std::future<std::string> saved = SaveScreen(file);
+  co_await NextFrame();
+  co_await Seconds(kShareDelay);
+  if (const std::string error = saved.get(); error.empty()) {
     TesserasNativeShare::Instance().Share(kShareTitle, kShareMessage, GameConsts::GAME_INFO_URL(),
                                           file);
+  } else {
+    LogWarning("the picture to share was not written: {}", error);
   }
   CloseWin();
 }
