@@ -144,49 +144,45 @@ class FaultyNetwork::Relay {
     if (!request) return;
     const Fault fault = Draw();
     // Closing without a word is what a broken connection looks like.
-    if (fault == Fault::Drop) return Count(&Counts::dropped, true);
+    if (fault == Fault::Drop) return void(spoilt_ = true);
 
     httplib::Client server(server_);
     server.set_read_timeout(kServerPatience);
     const httplib::Result answer = server.Post(request->first, request->second, "text/plain");
-    if (!answer || fault == Fault::Lose) return Count(&Counts::lost, true);
+    if (!answer || fault == Fault::Lose) return void(spoilt_ = true);
     int status = answer->status;
     std::string body = answer->body;
-    const size_t length = body.size();
-    switch (fault) {
-      case Fault::Garble:
-        Garble(status, body);
-        Count(&Counts::garbled, true);
-        break;
-      case Fault::Delay:
-        std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
-        Count(&Counts::delayed, false);
-        break;
-      default:
-        Count(&Counts::passed, false);
-        break;
-    }
-    client.Write(status, body,
-                 fault == Fault::Garble && body.size() < length ? length : body.size());
+    size_t length = body.size();
+    if (fault == Fault::Garble) length = Garble(status, body);
+    if (fault == Fault::Delay)
+      std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
+    spoilt_ = fault == Fault::Garble;
+    client.Write(status, body, length);
   }
 
-  // About one request in eight meets a fault, each kind as often.
+  // About one request in eight meets a fault, each kind as often. It is counted as it is drawn,
+  // so that the tally also holds the answers still on their way.
   Fault Draw() {
     const int roll = Below(0, 100);
-    if (roll < 3) return Fault::Drop;
-    if (roll < 6) return Fault::Lose;
-    if (roll < 9) return Fault::Delay;
-    if (roll < 12) return Fault::Garble;
-    return Fault::None;
+    const Fault fault = roll < 3    ? Fault::Drop
+                        : roll < 6  ? Fault::Lose
+                        : roll < 9  ? Fault::Delay
+                        : roll < 12 ? Fault::Garble
+                                    : Fault::None;
+    const std::lock_guard hold(lock_);
+    ++(counts_.*kCounts[static_cast<size_t>(fault)]);
+    return fault;
   }
 
   // What a real connection can deliver in place of the answer. Bytes changed within an answer
-  // are not among them: the transport's checks would have caught those.
-  void Garble(int& status, std::string& body) {
+  // are not among them: the transport's checks would have caught those. Answers the length to
+  // declare.
+  size_t Garble(int& status, std::string& body) {
+    const size_t length = body.size();
     switch (Below(0, 4)) {
       case 0:  // Broken off.
         if (!body.empty()) body.resize(Below(0, static_cast<int>(body.size())));
-        break;
+        return length;
       case 1:  // A network's sign-in page.
         body = "<html><body>Please sign in to use this network.</body></html>";
         break;
@@ -199,13 +195,12 @@ class FaultyNetwork::Relay {
         body = "Bad Gateway";
         break;
     }
+    return body.size();
   }
 
-  void Count(int Counts::*count, bool spoilt) {
-    const std::lock_guard hold(lock_);
-    ++(counts_.*count);
-    spoilt_ = spoilt;
-  }
+  // By Fault.
+  static constexpr int Counts::*kCounts[] = {&Counts::passed, &Counts::dropped, &Counts::lost,
+                                             &Counts::delayed, &Counts::garbled};
 
   int Below(int low, int high) {
     const std::lock_guard hold(lock_);
