@@ -9,8 +9,8 @@
 namespace plumtail {
 namespace {
 
-// Writes into a string that grows as needed. A fixed buffer large enough for any image would be
-// several times the size of a typical one, and filling it is what the encoding would cost.
+// Writes into a string that grows as needed. A buffer large enough for any image is several times
+// the size of a typical one, and all of it would have to be cleared first.
 class StringWriter {
  public:
   explicit StringWriter(std::string& bytes) : rw_(SDL_AllocRW()), bytes_(bytes) {
