@@ -4,11 +4,13 @@
 #include "core/data/lookups.h"
 #include "core/sound/sound_system.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "social/feed/followers.h"
+#include "social/story/pointer_place.h"
 #include "social/story/story_pages.h"
 #include "ui/views/typing_text.h"
 
@@ -27,12 +29,48 @@ void LayOver(Node& node, const Node& target) {
   node.SetWorldPosition(target.WorldCenter());
 }
 
-// The frame's pointer comes from the side that has room for it.
-void Surround(Node& frame, const Node& target) {
+// How far from a control the pointer may stand, whichever side it takes.
+constexpr float kPointerRoom = 200;
+
+// The part of a label's box that its text takes, cut to what the boxes around it let show.
+Rect Ink(const Node& node, const Label& label) {
+  const Rect box = node.WorldBounds();
+  const Vec2 text = glm::min(label.PreferredSize(), box.Size());
+  const Vec2 start = box.min + (box.Size() - text) * label.Style().align;
+  Rect ink{start, start + text};
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (above->opacity <= 0) return {};
+    if (above->clips) ink = ink.Intersection(above->WorldBounds());
+  }
+  return ink;
+}
+
+// The texts that the pointer could cover: the words on the screens and the tutorial's own box.
+std::vector<Rect> TextsAround(const Rect& area, const Node& frame, const Node& dialogue) {
+  std::vector<Rect> texts;
+  if (dialogue.IsActiveInScene()) texts.push_back(dialogue.WorldBounds());
+  Stage::Get().Root().FindActive([&](Node& node) {
+    if (node.IsInside(frame)) return false;
+    const Ref<Label> label = node.Get<Label>();
+    if (!label || label->GetText().empty()) return false;
+    if (node.WorldBounds().Intersection(area).IsEmpty()) return false;
+    const Rect ink = Ink(node, *label);
+    if (!ink.IsEmpty()) texts.push_back(ink);
+    return false;
+  });
+  return texts;
+}
+
+// The frame lies over the control, and its pointer takes the side where it covers no words.
+void Surround(Node& frame, const Node& target, const Node& dialogue) {
   LayOver(frame, target);
-  const bool is_high = target.WorldCenter().y > 0;
-  frame.Find("FromBelow")->SetActive(is_high);
-  frame.Find("FromAbove")->SetActive(!is_high);
+  const Rect bounds = target.WorldBounds();
+  Node& pointer = *frame.Find("Pointer");
+  const Vec2 size = pointer.Find("PointerImage")->Size();
+  const PointerPlace place =
+      PlacePointer(bounds, size, TextsAround(bounds.Grown(kPointerRoom), frame, dialogue));
+  pointer.SetPosition(place.offset);
+  pointer.rotation = place.rotation;
 }
 
 }  // namespace
@@ -51,8 +89,8 @@ void TutorialOverlay::OnCreate() {
 }
 
 void TutorialOverlay::FollowTargets() {
-  if (focusTarget_) Surround(*focusIcon_, *focusTarget_);
-  if (marker_target_) Surround(*markerIcon_, *marker_target_);
+  if (focusTarget_) Surround(*focusIcon_, *focusTarget_, *dialoguePosition_);
+  if (marker_target_) Surround(*markerIcon_, *marker_target_, *dialoguePosition_);
 
   const Ref<Node> lit = focusTarget_ ? focusTarget_ : marker_target_;
   Node& spotlight = *BackgrounPanel_->Find("Spotlight");
