@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/node.h"
+#include "engine/widgets/label.h"
+
 namespace plumtail {
 namespace {
 
@@ -85,6 +88,19 @@ PointerPlace PlacePointer(const Rect& target, Vec2 pointer_size, std::span<const
     }
   }
   return best ? *best : Clamped(places[0]);
+}
+
+Rect WordsBounds(const Label& label) {
+  const Node& node = label.Owner();
+  const Rect box = node.WorldBounds();
+  const Vec2 words = glm::min(label.PreferredSize(), box.Size());
+  const Vec2 start = box.min + (box.Size() - words) * label.Style().align;
+  Rect bounds{start, start + words};
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (above->opacity <= 0) return {};
+    if (above->clips) bounds = bounds.Intersection(above->WorldBounds());
+  }
+  return bounds;
 }
 
 }  // namespace plumtail

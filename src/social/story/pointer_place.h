@@ -6,6 +6,8 @@
 
 namespace plumtail {
 
+class Label;
+
 // Where a tutorial's pointer stands beside the control that it points at.
 struct PointerPlace {
   // The pointer's middle, from the control's middle.
@@ -20,5 +22,8 @@ struct PointerPlace {
 // stands wholly on the canvas. Of the sides that cover none, one facing the canvas's middle comes
 // first, so that the pointer reads as coming in from the open screen.
 PointerPlace PlacePointer(const Rect& target, Vec2 pointer_size, std::span<const Rect> texts);
+
+// The part of the canvas that a label's words take, cut to what the boxes around it let show.
+Rect WordsBounds(const Label& label);
 
 }  // namespace plumtail

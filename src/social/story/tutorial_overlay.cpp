@@ -1,5 +1,8 @@
 #include "social/story/tutorial_overlay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/log.h"
 #include "core/data/lookups.h"
 #include "core/sound/sound_system.h"
@@ -32,43 +35,46 @@ void LayOver(Node& node, const Node& target) {
 // How far from a control the pointer may stand, whichever side it takes.
 constexpr float kPointerRoom = 200;
 
-// The part of a label's box that its text takes, cut to what the boxes around it let show.
-Rect Ink(const Node& node, const Label& label) {
-  const Rect box = node.WorldBounds();
-  const Vec2 text = glm::min(label.PreferredSize(), box.Size());
-  const Vec2 start = box.min + (box.Size() - text) * label.Style().align;
-  Rect ink{start, start + text};
-  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-    if (above->opacity <= 0) return {};
-    if (above->clips) ink = ink.Intersection(above->WorldBounds());
-  }
-  return ink;
-}
-
-// The texts that the pointer could cover: the words on the screens and the tutorial's own box.
-std::vector<Rect> TextsAround(const Rect& area, const Node& frame, const Node& dialogue) {
-  std::vector<Rect> texts;
-  if (dialogue.IsActiveInScene()) texts.push_back(dialogue.WorldBounds());
+// The texts that the pointer could cover: the words on the screens, but for those under a window
+// that lies over them, and the tutorial's own box.
+std::vector<Rect> TextsAround(const Rect& area, const Node& overlay, const Node& dialogue) {
+  struct Seen {
+    Rect rect;
+    size_t order;  // In which it is drawn.
+  };
+  std::vector<Seen> texts;
+  std::vector<Seen> covers;
+  size_t order = 0;
   Stage::Get().Root().FindActive([&](Node& node) {
-    if (node.IsInside(frame)) return false;
+    ++order;
+    if (node.IsInside(overlay) || node.WorldBounds().Intersection(area).IsEmpty()) return false;
+    if (node.blocks_input) covers.push_back({node.WorldBounds(), order});
     const Ref<Label> label = node.Get<Label>();
     if (!label || label->GetText().empty()) return false;
-    if (node.WorldBounds().Intersection(area).IsEmpty()) return false;
-    const Rect ink = Ink(node, *label);
-    if (!ink.IsEmpty()) texts.push_back(ink);
+    const Rect ink = WordsBounds(*label);
+    if (!ink.IsEmpty()) texts.push_back({ink, order});
     return false;
   });
-  return texts;
+
+  std::vector<Rect> shown;
+  if (dialogue.IsActiveInScene()) shown.push_back(dialogue.WorldBounds());
+  for (const Seen& text : texts) {
+    const auto hides = [&](const Seen& cover) {
+      return cover.order > text.order && cover.rect.Contains(text.rect.Center());
+    };
+    if (std::ranges::none_of(covers, hides)) shown.push_back(text.rect);
+  }
+  return shown;
 }
 
 // The frame lies over the control, and its pointer takes the side where it covers no words.
-void Surround(Node& frame, const Node& target, const Node& dialogue) {
+void Surround(Node& frame, const Node& target, const Node& overlay, const Node& dialogue) {
   LayOver(frame, target);
   const Rect bounds = target.WorldBounds();
   Node& pointer = *frame.Find("Pointer");
   const Vec2 size = pointer.Find("PointerImage")->Size();
   const PointerPlace place =
-      PlacePointer(bounds, size, TextsAround(bounds.Grown(kPointerRoom), frame, dialogue));
+      PlacePointer(bounds, size, TextsAround(bounds.Grown(kPointerRoom), overlay, dialogue));
   pointer.SetPosition(place.offset);
   pointer.rotation = place.rotation;
 }
@@ -89,8 +95,8 @@ void TutorialOverlay::OnCreate() {
 }
 
 void TutorialOverlay::FollowTargets() {
-  if (focusTarget_) Surround(*focusIcon_, *focusTarget_, *dialoguePosition_);
-  if (marker_target_) Surround(*markerIcon_, *marker_target_, *dialoguePosition_);
+  if (focusTarget_) Surround(*focusIcon_, *focusTarget_, Owner(), *dialoguePosition_);
+  if (marker_target_) Surround(*markerIcon_, *marker_target_, Owner(), *dialoguePosition_);
 
   const Ref<Node> lit = focusTarget_ ? focusTarget_ : marker_target_;
   Node& spotlight = *BackgrounPanel_->Find("Spotlight");
