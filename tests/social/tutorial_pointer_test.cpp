@@ -30,11 +30,11 @@ class TutorialPointerTest : public CollectingTest {
     return *FindInScene<TutorialOverlay>();
   }
 
-  // Where the paw stands once it has grown, the whole way that it bobs.
+  // Where the paw stands once it has grown, through a whole bob.
   Rect PointAt(Ref<Node> target) {
     Overlay().ShowFocus(target, [] {});
     Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 18; ++i) {
       player.Wait(0.1);
       if (i < 6) continue;
       const Rect paw = Named("focusIcon")->Find("Pointer/PointerImage")->WorldBounds();
