@@ -1,14 +1,19 @@
 #include "social/story/tutorial_overlay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/log.h"
 #include "core/data/lookups.h"
 #include "core/sound/sound_system.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "social/feed/followers.h"
+#include "social/story/pointer_place.h"
 #include "social/story/story_pages.h"
 #include "ui/views/typing_text.h"
 
@@ -27,12 +32,51 @@ void LayOver(Node& node, const Node& target) {
   node.SetWorldPosition(target.WorldCenter());
 }
 
-// The frame's pointer comes from the side that has room for it.
-void Surround(Node& frame, const Node& target) {
+// How far from a control the pointer may stand, whichever side it takes.
+constexpr float kPointerRoom = 200;
+
+// The texts that the pointer could cover: the words on the screens, but for those under a window
+// that lies over them, and the tutorial's own box.
+std::vector<Rect> TextsAround(const Rect& area, const Node& overlay, const Node& dialogue) {
+  struct Seen {
+    Rect rect;
+    size_t order;  // In which it is drawn.
+  };
+  std::vector<Seen> texts;
+  std::vector<Seen> covers;
+  size_t order = 0;
+  Stage::Get().Root().FindActive([&](Node& node) {
+    ++order;
+    if (node.IsInside(overlay) || node.WorldBounds().Intersection(area).IsEmpty()) return false;
+    if (node.blocks_input) covers.push_back({node.WorldBounds(), order});
+    const Ref<Label> label = node.Get<Label>();
+    if (!label || label->GetText().empty()) return false;
+    const Rect ink = WordsBounds(*label);
+    if (!ink.IsEmpty()) texts.push_back({ink, order});
+    return false;
+  });
+
+  std::vector<Rect> shown;
+  if (dialogue.IsActiveInScene()) shown.push_back(dialogue.WorldBounds());
+  for (const Seen& text : texts) {
+    const auto hides = [&](const Seen& cover) {
+      return cover.order > text.order && cover.rect.Contains(text.rect.Center());
+    };
+    if (std::ranges::none_of(covers, hides)) shown.push_back(text.rect);
+  }
+  return shown;
+}
+
+// The frame lies over the control, and its pointer takes the side where it covers no words.
+void Surround(Node& frame, const Node& target, const Node& overlay, const Node& dialogue) {
   LayOver(frame, target);
-  const bool is_high = target.WorldCenter().y > 0;
-  frame.Find("FromBelow")->SetActive(is_high);
-  frame.Find("FromAbove")->SetActive(!is_high);
+  const Rect bounds = target.WorldBounds();
+  Node& pointer = *frame.Find("Pointer");
+  const Vec2 size = pointer.Find("PointerImage")->Size();
+  const PointerPlace place =
+      PlacePointer(bounds, size, TextsAround(bounds.Grown(kPointerRoom), overlay, dialogue));
+  pointer.SetPosition(place.offset);
+  pointer.rotation = place.rotation;
 }
 
 }  // namespace
@@ -51,8 +95,8 @@ void TutorialOverlay::OnCreate() {
 }
 
 void TutorialOverlay::FollowTargets() {
-  if (focusTarget_) Surround(*focusIcon_, *focusTarget_);
-  if (marker_target_) Surround(*markerIcon_, *marker_target_);
+  if (focusTarget_) Surround(*focusIcon_, *focusTarget_, Owner(), *dialoguePosition_);
+  if (marker_target_) Surround(*markerIcon_, *marker_target_, Owner(), *dialoguePosition_);
 
   const Ref<Node> lit = focusTarget_ ? focusTarget_ : marker_target_;
   Node& spotlight = *BackgrounPanel_->Find("Spotlight");
