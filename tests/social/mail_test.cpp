@@ -54,7 +54,7 @@ TEST_F(MailboxTest, RowsShowWhatEachMailBringsNewestFirst) {
 
   player.Tap("5");
   player.Expect("TextDialogue", "@133");
-  EXPECT_THAT(EditorBoard::GetText(), testing::HasSubstr("Tap them!\nFinding"));
+  EXPECT_THAT(EditorBoard::GetText(), testing::HasSubstr("poking out?\nTap them!"));
 }
 
 TEST_F(MailboxTest, FilmsAndUnknownItemsAreSkippedAndTheRestIsShown) {
