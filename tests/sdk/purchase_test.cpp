@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 const std::string kStars = "example.plumtail.item1";
 constexpr char kOverlay[] = "_Tesseras_ModelWait";
@@ -208,6 +209,10 @@ TEST_F(PurchaseTest, TheTestStoreAsksInADialog) {
   }
   buy("moon");
   EXPECT_THAT(heard, ElementsAre("paid:", "failed:", "failed:product not found"));
+
+  ExpectLoggedError("The test store has no store to answer OnProcessPurchaseCallback");
+  EXPECT_NO_THROW(store.Owner().Send("OnProcessPurchaseCallback", "hat,1,7"));
+  EXPECT_THAT(heard, SizeIs(3));
 }
 
 TEST_F(PurchaseTest, DamagedMessagesNeverEscapeTheirHandlers) {

@@ -27,22 +27,9 @@
 namespace plumtail {
 namespace {
 
-// What befell the requests of every launch behind a faulty network.
-struct NetworkTally {
-  int passed = 0;
-  int dropped = 0;
-  int lost = 0;
-  int delayed = 0;
-  int garbled = 0;
+// What befell the requests of every launch behind a faulty network, and the errors that followed.
+struct NetworkTally : FaultyNetwork::Counts {
   int expected_errors = 0;
-
-  void Add(const FaultyNetwork::Counts& counts) {
-    passed += counts.passed;
-    dropped += counts.dropped;
-    lost += counts.lost;
-    delayed += counts.delayed;
-    garbled += counts.garbled;
-  }
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled,
                                    expected_errors)
@@ -79,13 +66,12 @@ Progress ReadProgress(const Path& file) {
 
 void Report(const Progress& progress) {
   const NetworkTally& network = progress.network;
-  if (network.passed + network.dropped + network.lost + network.delayed + network.garbled > 0) {
+  if (network.Total() > 0) {
     std::cout << fmt::format(
         "plumtail-drive: of {} requests, {} were dropped, {} lost their answer, {} were delayed "
-        "and "
-        "{} garbled; {} errors followed them\n",
-        network.passed + network.dropped + network.lost + network.delayed + network.garbled,
-        network.dropped, network.lost, network.delayed, network.garbled, network.expected_errors);
+        "and {} garbled; {} errors followed them\n",
+        network.Total(), network.dropped, network.lost, network.delayed, network.garbled,
+        network.expected_errors);
   }
   if (progress.kills_done > 0) {
     std::cout << fmt::format(
@@ -326,7 +312,7 @@ class Launch {
   void SaveProgress() {
     if (network_) {
       progress_.network = network_before_;
-      progress_.network.Add(network_.load()->Tally());
+      progress_.network += network_.load()->Tally();
       progress_.network.expected_errors += expected_errors_;
     }
     progress_.ticks = player_.UtcNow().Ticks();

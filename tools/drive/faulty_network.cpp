@@ -170,7 +170,7 @@ class FaultyNetwork::Relay {
                         : roll < 12 ? Fault::Garble
                                     : Fault::None;
     const std::lock_guard hold(lock_);
-    ++(counts_.*kCounts[static_cast<size_t>(fault)]);
+    ++(counts_.*Counts::kAll[static_cast<size_t>(fault)]);
     return fault;
   }
 
@@ -197,10 +197,6 @@ class FaultyNetwork::Relay {
     }
     return body.size();
   }
-
-  // By Fault.
-  static constexpr int Counts::*kCounts[] = {&Counts::passed, &Counts::dropped, &Counts::lost,
-                                             &Counts::delayed, &Counts::garbled};
 
   int Below(int low, int high) {
     const std::lock_guard hold(lock_);

@@ -19,6 +19,16 @@ class FaultyNetwork {
     int lost = 0;     // Booked by the server, but the answer never came.
     int delayed = 0;  // Answered late, and otherwise intact.
     int garbled = 0;
+
+    int Total() const { return passed + dropped + lost + delayed + garbled; }
+    Counts& operator+=(const Counts& more) {
+      for (int Counts::*count : kAll) this->*count += more.*count;
+      return *this;
+    }
+
+    // In the order of the faults, the first being none.
+    static constexpr int Counts::*kAll[] = {&Counts::passed, &Counts::dropped, &Counts::lost,
+                                            &Counts::delayed, &Counts::garbled};
   };
 
   FaultyNetwork(std::string server, uint64_t seed);

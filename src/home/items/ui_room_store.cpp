@@ -7,7 +7,6 @@
 #include "home/items/item_deals.h"
 #include "home/items/room_store_slots.h"
 #include "net/calls/ajax_room.h"
-#include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/views/reused_slots.h"
 
@@ -45,8 +44,7 @@ void UI_RoomStore::OnCreate() {
 }
 
 void UI_RoomStore::OnEnable() {
-  GameAdManager::Instance().ShowBanner();
-  Show();
+  EditorPanel::OnEnable();
   ScaleIn();
 }
 
@@ -145,12 +143,6 @@ void UI_RoomStore::OnClick_Category(RoomItemType type) {
   PlaySE("touch");
   currentType_ = type;
   ShowUnitSlots();
-}
-
-void UI_RoomStore::DestoryUI() {
-  GameAdManager::Instance().RemoveBanner();
-  SetActive(false);
-  Call(OnClose);
 }
 
 }  // namespace plumtail

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "core/player/room_item.h"
-#include "ui/window.h"
+#include "home/room/editor/editor_panel.h"
 
 namespace plumtail {
 
 class ScrollView;
 
-// Sells furniture, wall papers and floors. Closing only hides it, so that the room editor can show
-// it again on the view that it had.
-class UI_RoomStore final : public Window {
+// Sells furniture, wall papers and floors.
+class UI_RoomStore final : public EditorPanel {
  public:
   enum class Category : int32_t { NEW = 0, ITEM = 1, SET_LIST = 2, SET_UNIT = 3 };
 
-  Callback<> OnClose;
-
-  void Show();
+  void Show() override;
   void ShowNewSlots();
   void ShowUnitSlots();
   void ShowSetList();
@@ -27,7 +24,6 @@ class UI_RoomStore final : public Window {
   void OnClick_New();
   void OnClick_Set();
   void OnClick_Category(RoomItemType type);
-  void DestoryUI() override;
 
  private:
   void OnCreate() override;

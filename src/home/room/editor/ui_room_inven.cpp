@@ -10,7 +10,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "home/items/item_display.h"
 #include "home/room/editor/room_editor_manager.h"
-#include "sdk/money/game_ad_manager.h"
 #include "ui/interface_manager.h"
 #include "ui/views/reused_slots.h"
 
@@ -70,11 +69,6 @@ void UI_RoomInven::OnCreate() {
   }
 }
 
-void UI_RoomInven::OnEnable() {
-  GameAdManager::Instance().ShowBanner();
-  Show();
-}
-
 void UI_RoomInven::Show() {
   Node& contents = Scroll_->Content();
   size_t used = 0;
@@ -111,12 +105,6 @@ void UI_RoomInven::OnClick_Category(RoomItemType type) {
   Scroll_->ScrollToTop();
   currentType_ = type;
   Show();
-}
-
-void UI_RoomInven::DestoryUI() {
-  GameAdManager::Instance().RemoveBanner();
-  SetActive(false);
-  Call(OnClose);
 }
 
 }  // namespace plumtail

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/player/room_item.h"
-#include "ui/window.h"
+#include "home/room/editor/editor_panel.h"
 
 namespace plumtail {
 
@@ -28,22 +28,17 @@ class RoomInvenSlot final : public Component {
   Callback<RoomItemInfo> onOnClickInstall_;
 };
 
-// The storage: the furniture, wall papers and floorings that are not in the room. The editor keeps
-// it between uses, so closing only hides it.
-class UI_RoomInven final : public Window {
+// The storage: the furniture, wall papers and floorings that are not in the room.
+class UI_RoomInven final : public EditorPanel {
  public:
-  Callback<> OnClose;
-
-  void Show();
+  void Show() override;
   void Refresh();
   void SellSlot(const RoomItemInfo& info);
   void InstallSlot(RoomItemInfo info);
   void OnClick_Category(RoomItemType type);
-  void DestoryUI() override;
 
  private:
   void OnCreate() override;
-  void OnEnable() override;
 
   Ref<ScrollView> Scroll_;
   RoomItemType currentType_ = RoomItemType::ITEM;

@@ -12,7 +12,9 @@ TesseraPaymentPCStubMgr::TesseraPaymentPCStubMgr() {
   for (const char* message :
        {"OnProcessPurchaseCallback", "OnPurchaseFailedCallback", "OnRestoreCallback",
         "OnRequestPurchaseCallback", "OnPriceGetCallback"}) {
-    Handle(message, [] { throw std::logic_error("not implemented"); });
+    // No native store stands behind this one, so its answers can only be misrouted: a throw here
+    // would end the game over a message that it can safely drop.
+    Handle(message, [message] { LogError("The test store has no store to answer {}", message); });
   }
 }
 
