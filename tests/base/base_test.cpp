@@ -137,9 +137,23 @@ TEST(ZipTest, KeepsOrderAndRefusesDamage) {
 TEST(SettingsTest, NamesTheBadSetting) {
   const std::string shipped = ReadFile(Settings::DefaultFile()).value();
   const TemporaryFolder folder;
-  WriteFile(folder / "s.json", Replace(shipped, "to_server\": \"", "to_server\": \"00"));
-  EXPECT_THAT([&] { Settings::Load(folder / "s.json"); },
-              ThrowsMessage<SetupError>(HasSubstr("\"packet_key_to_server\" must be 32")));
+  const struct {
+    std::string from, to, problem;
+  } kCases[] = {
+      {"to_server\": \"", "to_server\": \"00", "\"packet_key_to_server\" must be 32"},
+      {"\"client_version\": \"1.0.0\",", "", "\"client_version\" is missing"},
+      {"\"mode\"", "\"modus\": 1, \"mode\"", "there is no setting \"modus\""},
+      {"\"build_number\": 1,", "\"build_number\": 1, \"shared_aes_key\": 1,",
+       "\"shared_aes_key\" must be a text"},
+  };
+  for (const auto& [from, to, problem] : kCases) {
+    WriteFile(folder / "s.json", Replace(shipped, from, to));
+    EXPECT_THAT([&] { Settings::Load(folder / "s.json"); },
+                ThrowsMessage<SetupError>(HasSubstr(problem)));
+  }
+  WriteFile(folder / "s.json",
+            Replace(shipped, "\"mode\"", "\"shared_key_text\": \"k\", \"mode\""));
+  EXPECT_EQ(Settings::Load(folder / "s.json").shared_key_text, "k");
 }
 
 }  // namespace

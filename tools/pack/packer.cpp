@@ -8,6 +8,7 @@
 #include "base/formats/zip.h"
 #include "base/text.h"
 #include "pack/art.h"
+#include "pack/columns.h"
 #include "pack/references.h"
 #include "pack/skeletons.h"
 #include "pack/sounds.h"
@@ -87,7 +88,9 @@ void Check(const Content& content, const Path& reference_list) {
     CheckKeys(table, faults);
     CheckTranslations(table, faults);
   }
-  CheckReferences(ReadXmlSource(reference_list), content, faults);
+  const XmlFile list = ReadXmlSource(reference_list);
+  CheckReferences(list, content, faults);
+  CheckColumns(list, content, faults);
   faults.ThrowIfAny();
 }
 
