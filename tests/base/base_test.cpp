@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include "base/cipher.h"
 #include "base/date_time.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/formats/csv.h"
 #include "base/formats/zip.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/ordered_map.h"
 #include "base/settings.h"
@@ -154,6 +160,33 @@ TEST(SettingsTest, NamesTheBadSetting) {
   WriteFile(folder / "s.json",
             Replace(shipped, "\"mode\"", "\"shared_key_text\": \"k\", \"mode\""));
   EXPECT_EQ(Settings::Load(folder / "s.json").shared_key_text, "k");
+}
+
+TEST(LogTest, KeepsWhatOthersWriteToStandardErrorInTheLog) {
+  std::mutex lock;
+  std::vector<std::string> heard;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    const std::lock_guard hold(lock);
+    if (level == LogLevel::Info && line.starts_with("stderr: ")) heard.emplace_back(line);
+  });
+  const auto count = [&] {
+    const std::lock_guard hold(lock);
+    return heard.size();
+  };
+  testing::internal::CaptureStderr();
+  {
+    const StandardErrorToLog chatter;
+    std::fputs("a library's line\n", stderr);
+    std::fflush(stderr);
+    ASSERT_EQ(std::system("echo \"a program's line\" >&2"), 0);
+    LogWarning("the game's own warning");
+  }
+  for (int tries = 0; count() < 2 && tries < 500; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(heard, ElementsAre("stderr: a library's line", "stderr: a program's line"));
+  EXPECT_EQ(terminal, "warning: the game's own warning\n");
 }
 
 }  // namespace
