@@ -139,6 +139,10 @@ Content Pack(const Path& source, const Path& output_folder) {
     }
   }
   output.RemoveOthersUnder("server");
+  // The desktop's menu shows the game with the icon of its window.
+  if (const PackedAsset* icon = content.Find(kBuiltIn, AssetKind::Sprite, "ui/application")) {
+    output.Write("icon.png", icon->bytes);
+  }
   return content;
 }
 
