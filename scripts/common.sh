@@ -85,6 +85,6 @@ configure() {
 # build FOLDER [TARGET]: builds that target, or everything.
 build() {
   local message="Building ${2:-everything} in $1/"
-  [[ -d $root/$1/bin ]] || message+=", which takes a few minutes the first time"
+  [[ -f $root/$1/.ninja_log ]] || message+=", which takes a few minutes the first time"
   step "$message" cmake --build "$root/$1" ${2:+--target "$2"}
 }
