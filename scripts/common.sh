@@ -63,8 +63,11 @@ install_missing() {
   local as_root=()
   if ((EUID != 0)); then
     if ! may_sudo; then
-      echo "${#missing[@]} packages are missing, and sudo does not let you install them. As root," \
-        "run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      local count="${#missing[@]} packages are" why="sudo does not let $(id -un) install packages"
+      ((${#missing[@]} > 1)) || count="1 package is"
+      command -v sudo >/dev/null || why="there is no sudo to install packages"
+      echo "$count missing, and $why. As root, run:" \
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 2
     fi
     as_root=(sudo)
