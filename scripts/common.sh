@@ -1,6 +1,32 @@
 # Set-up shared by ./play and ./check. Sourced, not run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# What the installation and the build print, kept out of the terminal unless a step fails.
+log=$root/build/setup.log
+
+# step MESSAGE COMMAND...: runs the command with its output in the log, and prints one line: the
+# message and "done", or, when it fails, the last lines that it printed.
+step() {
+  local message=$1 status=0 start
+  shift
+  if [[ -z ${log_begun:-} ]]; then
+    mkdir -p "$(dirname "$log")"
+    : >"$log"
+    log_begun=1
+  fi
+  start=$(($(wc -l <"$log") + 1))
+  printf '%s… ' "$message"
+  "$@" >>"$log" 2>&1 </dev/null || status=$?
+  if ((status == 0)); then
+    echo done
+    return
+  fi
+  echo failed
+  # Progress lines say nothing about what went wrong.
+  tail -n "+$start" "$log" | grep -Ev '^\[[0-9]+/[0-9]+\] ' | tail -n 40 >&2
+  echo "All of it is in $log" >&2
+  exit "$status"
+}
 
 # Installs what packages.txt lists and the machine lacks.
 install_packages() {
@@ -14,6 +40,17 @@ install_packages() {
   install_missing "${packages[@]}"
 }
 
+# Whether this user may run commands as root through sudo. Asks for the password when sudo needs it.
+may_sudo() {
+  command -v sudo >/dev/null || return 1
+  local answer
+  answer=$(LC_ALL=C sudo -n -v 2>&1) && return 0
+  # A user with no rights is told so at once; one with rights is asked for a password.
+  [[ $answer == *"password is required"* ]] || return 1
+  echo "Installing packages needs root rights:"
+  sudo -v
+}
+
 # install_missing PACKAGE...: installs those that the machine lacks, as root or through sudo.
 install_missing() {
   local missing=() package
@@ -23,12 +60,21 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
 
-  echo "Installing: ${missing[*]}"
   local as_root=()
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ((EUID != 0)); then
+    if ! may_sudo; then
+      local count="${#missing[@]} packages are" why="sudo does not let $(id -un) install packages"
+      ((${#missing[@]} > 1)) || count="1 package is"
+      command -v sudo >/dev/null || why="there is no sudo to install packages"
+      echo "$count missing, and $why. As root, run:" \
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 2
+    fi
+    as_root=(sudo)
+  fi
+  step "Reading the package lists" "${as_root[@]}" apt-get update
+  step "Installing ${#missing[@]} packages" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # configure FOLDER [CMAKE OPTION...]
@@ -36,5 +82,12 @@ configure() {
   local folder=$1
   shift
   [[ -f $root/$folder/build.ninja ]] ||
-    cmake -S "$root" -B "$root/$folder" -G Ninja --log-level=WARNING "$@"
+    step "Configuring $folder/" cmake -S "$root" -B "$root/$folder" -G Ninja "$@"
+}
+
+# build FOLDER [TARGET]: builds that target, or everything.
+build() {
+  local message="Building ${2:-everything} in $1/"
+  [[ -f $root/$1/.ninja_log ]] || message+=", which takes a few minutes the first time"
+  step "$message" cmake --build "$root/$1" ${2:+--target "$2"}
 }

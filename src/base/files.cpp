@@ -58,7 +58,10 @@ std::optional<Path> PathInside(const Path& folder, std::string_view name) {
 }
 
 Path InstallFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+  const Path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+  // Installed, the content has a folder of its own beside other programs' files.
+  std::error_code ignored;
+  return fs::is_directory(share / "plumtail", ignored) ? share / "plumtail" : share;
 }
 
 Path DefaultDataFolder() {

@@ -22,7 +22,8 @@ bool IsPlainFileName(std::string_view name);
 // The file that a relative name from outside stands for; none when it would leave the folder.
 std::optional<Path> PathInside(const Path& folder, std::string_view name);
 
-// Where the build put the packed content and the default settings, found from the running program.
+// Where the build or the install put the packed content and the default settings, found from the
+// running program.
 Path InstallFolder();
 
 // The player's files: "plumtail" in the XDG data home.

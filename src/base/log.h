@@ -47,4 +47,18 @@ class LogListener {
   Function function_;
 };
 
+// While it lives, what the process and the programs that it starts write to standard error goes to
+// the log file as info lines: libraries and desktop tools talk there about devices and programs
+// that the player may well lack. The log's own warnings and errors still reach the terminal.
+class StandardErrorToLog {
+ public:
+  StandardErrorToLog();
+  ~StandardErrorToLog();
+  StandardErrorToLog(const StandardErrorToLog&) = delete;
+  StandardErrorToLog& operator=(const StandardErrorToLog&) = delete;
+
+ private:
+  int terminal_ = -1;
+};
+
 }  // namespace plumtail

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/cipher.h"
 #include "base/languages.h"
@@ -25,20 +26,31 @@ class SettingsReader {
   }
 
   std::string Text(const char* key) const {
-    Require(json_.contains(key) && json_[key].is_string(), key, "a text");
+    Require(Find(key).is_string(), key, "a text");
     return json_[key];
   }
 
-  std::string OptionalText(const char* key) const { return json_.contains(key) ? Text(key) : ""; }
+  std::string OptionalText(const char* key) const {
+    read_.insert(key);
+    return json_.contains(key) ? Text(key) : "";
+  }
 
   int Number(const char* key) const {
-    Require(json_.contains(key) && json_[key].is_number_integer(), key, "a whole number");
+    Require(Find(key).is_number_integer(), key, "a whole number");
     return json_[key];
   }
 
   bool Flag(const char* key) const {
-    Require(json_.contains(key) && json_[key].is_boolean(), key, "true or false");
+    Require(Find(key).is_boolean(), key, "true or false");
     return json_[key];
+  }
+
+  // Called once every setting has been read, so that a misspelt one is not quietly ignored.
+  void RefuseOthers() const {
+    for (const auto& [key, value] : json_.items()) {
+      if (read_.contains(key)) continue;
+      throw SetupError(fmt::format("{}: there is no setting \"{}\"", file_.string(), key));
+    }
   }
 
   std::string Address(const char* key) const {
@@ -55,8 +67,16 @@ class SettingsReader {
   }
 
  private:
+  const nlohmann::json& Find(const char* key) const {
+    read_.insert(key);
+    if (!json_.contains(key))
+      throw SetupError(fmt::format("{}: \"{}\" is missing", file_.string(), key));
+    return json_[key];
+  }
+
   Path file_;
   nlohmann::json json_;
+  mutable std::set<std::string, std::less<>> read_;
 };
 
 }  // namespace
@@ -67,7 +87,7 @@ Settings Settings::Load(const Path& file) {
   read.Require(mode == "release" || mode == "test", "mode", "\"release\" or \"test\"");
   read.Require(IsLanguage(read.Text("start_language")), "start_language",
                fmt::format("one of {}", fmt::join(kLanguages, ", ")));
-  return {
+  Settings settings{
       .is_release = mode == "release",
       .game_server_release = read.Address("game_server_release"),
       .game_server_test = read.Address("game_server_test"),
@@ -95,6 +115,8 @@ Settings Settings::Load(const Path& file) {
       .shared_key_text = read.OptionalText("shared_key_text"),
       .shared_key_byte = read.OptionalText("shared_key_byte"),
   };
+  read.RefuseOthers();
+  return settings;
 }
 
 }  // namespace plumtail

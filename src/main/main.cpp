@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "base/log.h"
 #include "main/game.h"
 #include "main/options.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
   try {
     const auto options = Options::Parse(Options::Program::Game, argc, argv);
     if (!options) return 0;
+    const StandardErrorToLog chatter;
     Game game(options->ForEngine());
     game.Start();
     Engine::Get().Run();

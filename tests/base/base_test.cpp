@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include "base/cipher.h"
 #include "base/date_time.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/formats/csv.h"
 #include "base/formats/zip.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/ordered_map.h"
 #include "base/settings.h"
@@ -137,9 +143,50 @@ TEST(ZipTest, KeepsOrderAndRefusesDamage) {
 TEST(SettingsTest, NamesTheBadSetting) {
   const std::string shipped = ReadFile(Settings::DefaultFile()).value();
   const TemporaryFolder folder;
-  WriteFile(folder / "s.json", Replace(shipped, "to_server\": \"", "to_server\": \"00"));
-  EXPECT_THAT([&] { Settings::Load(folder / "s.json"); },
-              ThrowsMessage<SetupError>(HasSubstr("\"packet_key_to_server\" must be 32")));
+  const struct {
+    std::string from, to, problem;
+  } kCases[] = {
+      {"to_server\": \"", "to_server\": \"00", "\"packet_key_to_server\" must be 32"},
+      {"\"client_version\": \"1.0.0\",", "", "\"client_version\" is missing"},
+      {"\"mode\"", "\"modus\": 1, \"mode\"", "there is no setting \"modus\""},
+      {"\"build_number\": 1,", "\"build_number\": 1, \"shared_aes_key\": 1,",
+       "\"shared_aes_key\" must be a text"},
+  };
+  for (const auto& [from, to, problem] : kCases) {
+    WriteFile(folder / "s.json", Replace(shipped, from, to));
+    EXPECT_THAT([&] { Settings::Load(folder / "s.json"); },
+                ThrowsMessage<SetupError>(HasSubstr(problem)));
+  }
+  WriteFile(folder / "s.json",
+            Replace(shipped, "\"mode\"", "\"shared_key_text\": \"k\", \"mode\""));
+  EXPECT_EQ(Settings::Load(folder / "s.json").shared_key_text, "k");
+}
+
+TEST(LogTest, KeepsWhatOthersWriteToStandardErrorInTheLog) {
+  std::mutex lock;
+  std::vector<std::string> heard;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    const std::lock_guard hold(lock);
+    if (level == LogLevel::Info && line.starts_with("stderr: ")) heard.emplace_back(line);
+  });
+  const auto count = [&] {
+    const std::lock_guard hold(lock);
+    return heard.size();
+  };
+  testing::internal::CaptureStderr();
+  {
+    const StandardErrorToLog chatter;
+    std::fputs("a library's line\n", stderr);
+    std::fflush(stderr);
+    ASSERT_EQ(std::system("echo \"a program's line\" >&2"), 0);
+    LogWarning("the game's own warning");
+  }
+  for (int tries = 0; count() < 2 && tries < 500; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(heard, ElementsAre("stderr: a library's line", "stderr: a program's line"));
+  EXPECT_EQ(terminal, "warning: the game's own warning\n");
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ const std::map<std::string, std::string> kFiles = {
          <sound name="effects/{voice}" if="{id}" is="1"/>
          <table name="{lines}"/>
          <row name="{gift}" type="{gift_type}" as="gift"/>
-       </rows></references>)"},
+       </rows>
+       <columns of="cat"><whole name="gift"/><word name="move" is="nap sit"/></columns>
+       <settings><decimal name="first_cat, contentVersion"/></settings></references>)"},
 };
 
 class PackerTest : public testing::Test {
@@ -173,6 +175,12 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
       {"sounds/effects/purr.xml", "A#5", "H5", "1", "\"H5\" is not a note"},
       {"sounds/music/hum.xml", "0.5", "0.4", "1", "does not fill the loop"},
       {"references.xml", "{icon}", "{ikon}", "5", "no column or setting \"ikon\""},
+      {"tables/cat.csv", "heart,99", "heart,99x", "3", "column \"gift\": \"99x\" is not a whole"},
+      {"tables/cat.csv", "party,nap", "party,run", "3", "column \"move\": \"run\" is not one of"},
+      {"tables/setting.csv", "first_cat,1", "first_cat,1..5", "3",
+       "setting \"first_cat\": \"1..5\" is not a number"},
+      {"references.xml", "name=\"gift\"", "name=\"gifts\"", "11", "no column \"gifts\""},
+      {"references.xml", "<whole", "<hole", "11", "no kind <hole>"},
   };
   for (const auto& [file, from, to, line, problem] : kCases) {
     Edit(file, from, to);

@@ -8,6 +8,7 @@
 #include "base/formats/zip.h"
 #include "base/text.h"
 #include "pack/art.h"
+#include "pack/columns.h"
 #include "pack/references.h"
 #include "pack/skeletons.h"
 #include "pack/sounds.h"
@@ -87,7 +88,9 @@ void Check(const Content& content, const Path& reference_list) {
     CheckKeys(table, faults);
     CheckTranslations(table, faults);
   }
-  CheckReferences(ReadXmlSource(reference_list), content, faults);
+  const XmlFile list = ReadXmlSource(reference_list);
+  CheckReferences(list, content, faults);
+  CheckColumns(list, content, faults);
   faults.ThrowIfAny();
 }
 
@@ -136,6 +139,10 @@ Content Pack(const Path& source, const Path& output_folder) {
     }
   }
   output.RemoveOthersUnder("server");
+  // The desktop's menu shows the game with the icon of its window.
+  if (const PackedAsset* icon = content.Find(kBuiltIn, AssetKind::Sprite, "ui/application")) {
+    output.Write("icon.png", icon->bytes);
+  }
   return content;
 }
 

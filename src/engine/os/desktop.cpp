@@ -63,10 +63,14 @@ void Desktop::StartProgram(const std::vector<std::string>& command) {
   std::vector<char*> words;
   for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
   words.push_back(nullptr);
+  // What the program prints goes where the game's standard error goes, which is the log.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
   pid_t child = 0;
-  if (const int error = posix_spawnp(&child, words[0], nullptr, nullptr, words.data(), environ)) {
-    return LogInfo("Cannot start {}: {}", command[0], std::strerror(error));
-  }
+  const int error = posix_spawnp(&child, words[0], &actions, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error) return LogInfo("Cannot start {}: {}", command[0], std::strerror(error));
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 

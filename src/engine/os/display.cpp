@@ -1,7 +1,9 @@
 #include "engine/os/display.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "base/log.h"
 #include "base/settings.h"
 #include "engine/assets/bundle.h"
 #include "engine/os/desktop.h"
@@ -14,6 +16,9 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+// Smaller, and the canvas's texts and buttons could no longer be read or hit.
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+
 glm::ivec2 FirstWindowSize() {
   // Leaves room for the title bar.
   constexpr float kShareOfDesktop = 0.9f;
@@ -21,6 +26,45 @@ glm::ivec2 FirstWindowSize() {
   SDL_GetDisplayUsableBounds(0, &desktop);
   const Vec2 fit = Vec2(desktop.w, desktop.h) * kShareOfDesktop / kCanvasSize;
   return glm::round(kCanvasSize * std::min(fit.x, fit.y));
+}
+
+struct WindowPlace {
+  SDL_Rect box;  // In points.
+  bool maximised = false;
+};
+
+// Where the window was when the game last closed, or nothing for a window that would now lie off
+// every screen.
+std::optional<WindowPlace> ReadPlacement(const Path& file) {
+  const auto text = file.empty() ? std::nullopt : ReadFile(file);
+  const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  const auto number = [&](const char* key) { return json.value(key, 0); };
+  const WindowPlace placement{{number("x"), number("y"), number("width"), number("height")},
+                              json.value("maximised", false)};
+  const SDL_Rect& box = placement.box;
+  if (box.w < kSmallestWindow.x || box.h < kSmallestWindow.y) return std::nullopt;
+  for (int screen = 0; screen < SDL_GetNumVideoDisplays(); ++screen) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(screen, &bounds) == 0 && SDL_HasIntersection(&box, &bounds)) {
+      return placement;
+    }
+  }
+  return std::nullopt;
+}
+
+void WritePlacement(const Path& file, const WindowPlace& placement) {
+  const SDL_Rect& box = placement.box;
+  const nlohmann::json json = {{"x", box.x},
+                               {"y", box.y},
+                               {"width", box.w},
+                               {"height", box.h},
+                               {"maximised", placement.maximised}};
+  try {
+    WriteFile(file, json.dump(2) + "\n");
+  } catch (const std::exception& error) {
+    LogWarning("{}", error.what());
+  }
 }
 
 void SetIcon(SDL_Window* window) {
@@ -43,9 +87,34 @@ struct Display::Graphics {
   sdl::Owned<SDL_Window> window;
   sdl::Owned<SDL_Renderer> device;
   std::optional<Renderer> renderer;
+  // The window's place and size while it is neither maximised nor full screen, which is what a
+  // maximised window returns to.
+  SDL_Rect placement{};
+
+  void FollowWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      // The smallest size is only a request to the window manager, and without one nothing keeps
+      // to it.
+      const glm::ivec2 size(event.data1, event.data2);
+      if (glm::any(glm::lessThan(size, kSmallestWindow))) {
+        const glm::ivec2 fixed = glm::max(size, kSmallestWindow);
+        SDL_SetWindowSize(window.get(), fixed.x, fixed.y);
+      }
+    }
+    Remember();
+  }
+
+  void Remember() {
+    constexpr Uint32 kNotPlain =
+        SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED;
+    if (SDL_GetWindowFlags(window.get()) & kNotPlain) return;
+    SDL_GetWindowPosition(window.get(), &placement.x, &placement.y);
+    SDL_GetWindowSize(window.get(), &placement.w, &placement.h);
+  }
 };
 
-Display::Display(bool visible) : visible_(visible) {
+Display::Display(bool visible, Path placement_file)
+    : visible_(visible), placement_file_(std::move(placement_file)) {
   try {
     if (visible) Started();
   } catch (const std::runtime_error& error) {
@@ -53,7 +122,11 @@ Display::Display(bool visible) : visible_(visible) {
   }
 }
 
-Display::~Display() = default;
+Display::~Display() {
+  if (!visible_ || !graphics_ || placement_file_.empty()) return;
+  const bool maximised = SDL_GetWindowFlags(graphics_->window.get()) & SDL_WINDOW_MAXIMIZED;
+  WritePlacement(placement_file_, {graphics_->placement, maximised});
+}
 
 Display::Graphics& Display::Started() {
   if (graphics_) return *graphics_;
@@ -75,15 +148,22 @@ Display::Graphics& Display::Started() {
 
   auto graphics = std::make_unique<Graphics>();
   const glm::ivec2 size = visible_ ? FirstWindowSize() : glm::ivec2(kCanvasSize);
-  graphics->window.reset(
-      SDL_CreateWindow("Plumtail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
+  const WindowPlace placement = (visible_ ? ReadPlacement(placement_file_) : std::nullopt)
+                                    .value_or(WindowPlace{{kCentred, kCentred, size.x, size.y}});
+  const SDL_Rect& box = placement.box;
+  graphics->window.reset(SDL_CreateWindow("Plumtail", box.x, box.y, box.w, box.h,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                              SDL_WINDOW_ALLOW_HIGHDPI |
+                                              (placement.maximised ? SDL_WINDOW_MAXIMIZED : 0)));
   sdl::Require(graphics->window != nullptr, "open a window");
   graphics->device.reset(SDL_CreateRenderer(graphics->window.get(), -1, SDL_RENDERER_ACCELERATED));
   sdl::Require(graphics->device != nullptr, "start OpenGL");
   graphics->renderer.emplace(graphics->device.get());
   if (visible_) {
-    SDL_SetWindowMinimumSize(graphics->window.get(), 180, 320);
+    SDL_SetWindowMinimumSize(graphics->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    graphics->placement = box;
+    graphics->Remember();
     SDL_RenderSetVSync(graphics->device.get(), 1);
     SetIcon(graphics->window.get());
     SDL_StopTextInput();
@@ -178,6 +258,7 @@ void Display::PollEvents(const std::function<void(Request)>& on_request) {
         on_request(Request::Quit);
         break;
       case SDL_WINDOWEVENT:
+        if (graphics_) graphics_->FollowWindow(event.window);
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) on_request(Request::Leave);
         if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
             event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||

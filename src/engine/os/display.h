@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/files.h"
 #include "engine/assets/bitmap.h"
 #include "engine/render/painter.h"
 #include "engine/service.h"
@@ -16,7 +17,8 @@ class Display : public Service<Display> {
   enum class Request { Quit, Leave, Return };
 
   // A hidden display needs no desktop, and starts its graphics only when something is captured.
-  explicit Display(bool visible);
+  // A visible window keeps its size and place in `placement_file` between runs.
+  explicit Display(bool visible, Path placement_file = {});
   ~Display();
 
   // Where the canvas goes in a window of that many pixels, in place of the largest exact fit.
@@ -43,6 +45,7 @@ class Display : public Service<Display> {
   void Draw(const Rect& view, const Rect& target);
 
   bool visible_;
+  Path placement_file_;
   Painter painter_;
   std::unique_ptr<Graphics> graphics_;
 };
