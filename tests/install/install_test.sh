@@ -3,12 +3,12 @@
 # are there, and the installed game reads its settings from there.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+prefix=$(mktemp -d)/"a folder"
+trap 'rm -rf "$(dirname "$prefix")"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry=$prefix/share/applications/plumtail.desktop
-grep -qx "Exec=$prefix/bin/plumtail" "$entry"
+grep -qxF "Exec=\"$prefix/bin/plumtail\"" "$entry"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ $(head -c 4 "$icon" | tail -c 3) == PNG ]]
 [[ -s $prefix/share/plumtail/builtin.pack && -d $prefix/share/plumtail/server ]]
