@@ -19,6 +19,8 @@ namespace plumtail {
 
 // Nothing listens here.
 inline constexpr char kRefusingAddress[] = "http://127.0.0.1:1";
+// A name that no resolver knows.
+inline constexpr char kUnknownHostAddress[] = "http://plumtail-server.invalid";
 
 // A game server on loopback that answers whatever the test tells it to, and keeps what it was sent.
 class ScriptedServer {
