@@ -128,6 +128,9 @@ void AssetBundle_Downloader::Fetch(std::string address, std::string error_suffix
     if (result.outcome == HttpResult::Outcome::Aborted) return StateChanger(Network_unstable);
     StateChanger(Server_Connect_Fail, result.error + error_suffix);
   };
+  // A stall is counted in bytes received, not in progress, which stays 0 while a server sends no
+  // length: such a download is not given up while it runs. A stalled one is aborted, not left to
+  // finish behind a run that has already failed.
   step_ = Download(*this, std::move(address), done,
                    {.stall_seconds = Timeout_value_, .progress = Progress_CurrentAssetBundle_});
 }
