@@ -48,7 +48,7 @@ void GameAdManager::SetAdRemove(bool removed) {
 }
 
 void GameAdManager::RequestAds() {
-  if (!isInit) return LogWarning("GameAdManager is not init, return");
+  if (!isInit) return LogError("GameAdManager is not init, return");
   if (isAdRemoved) return;
   FetchAdConfig();
   LogInfo("GameAdManager RequestAds");
@@ -76,7 +76,7 @@ void GameAdManager::FetchAdConfig() {
   };
   VantoAdAdc::FetchVantoAdcInfo(
       *this, GameConsts::BUNDLE_ID(), channel, apply,
-      [](const std::string& error) { LogWarning("[FetchAdConfig] ERROR {}", error); });
+      [](const std::string& error) { LogError("[FetchAdConfig] ERROR {}", error); });
 }
 
 void GameAdManager::ShowBanner() {

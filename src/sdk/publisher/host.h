@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "engine/os/reachability.h"
 
 namespace plumtail {
 
@@ -15,7 +16,7 @@ enum class HostPlatform { MacEditor = 0, Desktop = 1, WindowsEditor = 7, IPhone 
 struct Host {
   static inline HostPlatform platform = HostPlatform::Android;
   static inline bool is_editor = false;
-  static inline bool is_online = true;
+  static bool IsOnline() { return Reachability::IsReachable(); }
   // The ZIP archive that stands for the installed application.
   static inline Path package_file = InstallFolder() / "package.zip";
 
