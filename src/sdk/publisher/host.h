@@ -25,6 +25,9 @@ struct Host {
     return !is_editor && (platform == HostPlatform::Android || platform == HostPlatform::IPhone);
   }
   static bool IsLandscape();
+  // A phone turns its screen upright. A desktop window has no orientation, so here it does
+  // nothing.
+  static void SetPortrait() {}
 
   // A built-in text from content/publisher/resources/.
   static std::optional<std::string> ReadResource(std::string_view name);

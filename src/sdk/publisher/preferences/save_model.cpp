@@ -26,10 +26,12 @@ std::string Frame(const std::string& body, uint32_t crc) {
   return frame + body;
 }
 
+// None for a frame that is too short or fails its markers or its checksum; a length that no frame
+// can have is a FormatError.
 std::optional<std::string_view> BodyOf(std::string_view frame) {
   if (frame.size() < kHeaderSize || !frame.starts_with(kMarkers)) return std::nullopt;
   const auto length = FromLittleEndian<int32_t>(frame.data() + kLengthOffset);
-  if (length < 0) return std::nullopt;
+  if (length < 0) throw FormatError(fmt::format("a frame of length {}", length));
   const std::string_view body = frame.substr(kHeaderSize, length);
   if (Crc32(body) != FromLittleEndian<uint32_t>(frame.data() + kCrcOffset)) return std::nullopt;
   return body;
@@ -119,13 +121,13 @@ void XPrefStoreSaveModel::Save(const Path& path, const std::string& fileName,
 }
 
 bool XPrefStoreSaveModel::ReadFrame(std::string_view frame, bool reports) {
-  if (const auto body = BodyOf(frame)) {
-    try {
+  try {
+    if (const auto body = BodyOf(frame)) {
       pools_ = FrameworkUtils::JsonDeserialize<Pools>(*body);
       return true;
-    } catch (const FormatError& error) {
-      if (reports) LogError("{}", error.what());
     }
+  } catch (const FormatError& error) {
+    if (reports) LogError("{}", error.what());
   }
   isLoaded = true;
   return false;
@@ -135,8 +137,8 @@ void XPrefStoreSaveModel::LoadFromData(const Path& path, const std::string& file
   isChanged = true;
   std::error_code ignored;
   const Path file = path / fileName;
-  // A frame that is cut short or fails its checksum gives way to the copy quietly; a body that
-  // passed its checksum and still does not read is worth an error.
+  // A frame that is cut short or fails its checksum gives way to the copy quietly; one that cannot
+  // be read for another reason is worth an error.
   if (!std::filesystem::exists(file, ignored) || ReadFrame(ReadFile(file).value_or(""), true)) {
     return;
   }
