@@ -82,7 +82,8 @@ void AssetBundle_Downloader::Initialize_UpdateList(std::string server_text) {
     return StateChanger(File_Exception, "ArgumentException");
   }
 
-  // A damaged list vouches for nothing, as a missing one does.
+  // A damaged list vouches for nothing, as a missing one does. Refusing it would end every later
+  // update, and so every start, until someone deleted the file by hand.
   XmlDoc_local_ =
       ParseUpdateList(ReadFile(Local_Update_Path()).value_or("")).value_or(UpdateList());
   for (const UpdateItem& item : *server_list) QueueIfChanged(item);
