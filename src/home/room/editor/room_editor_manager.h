@@ -25,7 +25,9 @@ class RoomEditor_Manager final : public RoomWindow {
   void InstallFloor(int id);
 
   // To view mode; a piece that is being carried out of storage stays there.
-  void LeaveEditMode() { ToggleEditMode(false); }
+  void LeaveEditMode() {
+    if (editMode_) ToggleEditMode(false);
+  }
 
   void OnClick_EditMode();
   void OnClick_TileColor();
