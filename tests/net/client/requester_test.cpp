@@ -100,8 +100,8 @@ TEST_F(RequesterTest, ReportsTheLastOfThreeFailures) {
 
   server.Script({{.status = 500}});
   const std::string without_tls = Replace(server.Address(), "http:", "https:");
-  for (const std::string& host : {std::string(kRefusingAddress), server.Address(), without_tls,
-                                  std::string(kUnknownHostAddress)}) {
+  for (const std::string& host :
+       {std::string(kRefusingAddress), server.Address(), without_tls, UnknownHostAddress()}) {
     Connect(host);
     Login();
     Pump();

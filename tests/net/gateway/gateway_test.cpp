@@ -108,7 +108,7 @@ TEST_F(GatewayTest, AnErrorStatusRestartsAtOnce) {
 }
 
 TEST_F(GatewayTest, AnUnknownServerNameRestartsAtOnce) {
-  Connect(kUnknownHostAddress);
+  Connect(UnknownHostAddress());
   HttpManager::Instance()->SetUserSessionInfo(42, "the-uuid");
   BuyHearts();
   ExpectRestart();
