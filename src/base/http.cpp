@@ -32,9 +32,11 @@ HttpResult::Outcome OutcomeOf(CURLcode code) {
       return HttpResult::Outcome::Answered;
     case CURLE_ABORTED_BY_CALLBACK:
       return HttpResult::Outcome::Aborted;
-    case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
+      return HttpResult::Outcome::NameUnknown;
     case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpResult::Outcome::ProxyNameUnknown;
+    case CURLE_COULDNT_CONNECT:
       return HttpResult::Outcome::NotConnected;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:

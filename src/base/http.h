@@ -20,7 +20,15 @@ struct HttpRequest {
 };
 
 struct HttpResult {
-  enum class Outcome { Answered, NotConnected, Insecure, Broken, Aborted };
+  enum class Outcome {
+    Answered,
+    NameUnknown,
+    ProxyNameUnknown,
+    NotConnected,
+    Insecure,
+    Broken,
+    Aborted
+  };
 
   Outcome outcome = Outcome::Aborted;
   int status = 0;

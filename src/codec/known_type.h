@@ -9,15 +9,11 @@
 // Makes the rows of a type model's key table.
 namespace plumtail::field_codec {
 
-// An enum on its own travels as a message of one field, which is written even when it is 0.
-template <typename Enum>
-struct BareEnum {
-  static constexpr uint32_t kField = 1;
-
-  Enum& value;
-
-  static void Fields(auto& self, auto& field) { field(kField, self.value); }
-};
+// An enum given to a model on its own is written as a message of one field, even when it is 0,
+// but read as one bare varint where the reader stands, whatever the value held before. So it does
+// not round-trip: "08 02" reads back as 8. No request or answer is ever an enum on its own, and
+// peers of this protocol read it so.
+constexpr uint32_t kBareEnumField = 1;
 
 template <typename T>
 void WriteErased(const void* object, std::string& output) {
@@ -25,7 +21,7 @@ void WriteErased(const void* object, std::string& output) {
   WireWriter writer(output);
   FieldWriter field(writer);
   if constexpr (std::is_enum_v<T>) {
-    field.Always(BareEnum<T>::kField, value);
+    field.Always(kBareEnumField, value);
   } else {
     ForEachField(value, field);
   }
@@ -35,8 +31,7 @@ template <typename T>
 void ReadErased(void* object, std::string_view bytes) {
   T& value = *static_cast<T*>(object);
   if constexpr (std::is_enum_v<T>) {
-    BareEnum<T> message{value};
-    FieldReader::ReadAll(WireReader(bytes), message);
+    value = static_cast<T>(WireReader(bytes).Int32());
   } else {
     FieldReader::ReadAll(WireReader(bytes), value);
   }

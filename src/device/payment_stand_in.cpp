@@ -12,6 +12,7 @@
 #include "device/served_class.h"
 #include "engine/engine.h"
 #include "engine/layout/layouts.h"
+#include "engine/os/reachability.h"
 #include "engine/scene/stage.h"
 
 namespace plumtail {
@@ -123,7 +124,7 @@ void InstallPaymentStandIn(Bridge& bridge) {
     served.Serve(method, [] {});
   }
   served.Serve("Login", [] { Answer("OnLoginComplete", ""); });
-  served.Serve("GetNetworkAndIMEI", [] { return true; });
+  served.Serve("GetNetworkAndIMEI", [] { return Reachability::IsReachable(); });
   served.Serve("GetPriceTable", [store] { store->SendPrices(); });
   served.Serve("PurchaseItem", [store](Arguments given) { store->Offer(given.at(0).Text()); });
   served.Serve("FindRawPurchaseDetailInfoByCpOrder",

@@ -49,7 +49,7 @@ void VantoRec::OnCreate() {
 }
 
 Routine VantoRec::TryRateStars() {
-  if (!Host::is_online) co_return;
+  if (!Host::IsOnline()) co_return;
   co_await Seconds(kSecondsBeforeCounting);
   const int app_start_times = std::min(XPrefStore::GetInt(kStartCountKey), kMaxStartCount - 1) + 1;
   if (AsksForRating(app_start_times)) {

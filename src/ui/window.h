@@ -19,7 +19,9 @@ class Window : public Component {
 
  protected:
   // Takes this window off the stack, even when another has opened above it, and calls DestoryUI.
-  // Once it is off the stack a further call does nothing.
+  // Its own buttons call this rather than closing the top window: an answer or a delay can land
+  // while, say, the quit dialog is up, and that one the player did not touch. Once it is off the
+  // stack a further call does nothing.
   void Close();
   // Takes it off the stack without calling DestoryUI.
   void LeaveStack();

@@ -133,6 +133,8 @@ TEST_F(AccountTest, OnlyAConfirmedMatchDeletesTheAccount) {
   ASSERT_EQ(main.Info.UUID, identity.UUID);
 
   AskToDelete(0);
+  player.Expect("TextSetMoney0", "1");
+  player.Tap("ButtonReset");
   player.Tap("ButtonYes");
   player.Until("TextDialogue", "@137");
   EXPECT_FALSE(MainSystem::LoadLocal_String("UserInfo"));

@@ -37,7 +37,13 @@ std::optional<std::string> ResourceServer::Answer(const std::string& name) {
   std::unique_lock guard(lock_);
   requests_.push_back(Path(name).filename());
   changed_.wait(guard, [&] { return name != stalled_; });
-  return changes_.contains(name) ? changes_.at(name) : PackedFile(name);
+  if (changes_.contains(name)) return changes_.at(name);
+  // The publisher's games and ad settings, as the game's own server gives them.
+  if (name == "ads/") {
+    const auto list = ReadFile(InstallFolder() / "server" / "ads.json");
+    return list ? std::optional(Replace(*list, "{address}", address_)) : std::nullopt;
+  }
+  return PackedFile(name);
 }
 
 std::string ResourceServer::File(const std::string& name) const {

@@ -208,8 +208,16 @@ TEST(TypeModel, AKeyMustFitItsValue) {
   EXPECT_THROW(kResponses.Serialize(75, type, bytes), std::bad_cast);
   EXPECT_TRUE(kResponses.Serialize(91, type, bytes));
   EXPECT_EQ(bytes, Hex("08 00"));
+  // A bare enum is one varint where the reader stands: the field header is read as the value.
+  type = RewardTypes::HEART;
   EXPECT_TRUE(kResponses.Deserialize(91, type, Hex("08 02")));
-  EXPECT_EQ(type, RewardTypes::HEART);
+  EXPECT_EQ(static_cast<int32_t>(type), 8);
+  EXPECT_TRUE(kResponses.Deserialize(91, type, Hex("FF FF FF FF FF FF FF FF FF 01")));
+  EXPECT_EQ(static_cast<int32_t>(type), -1);
+  AcccountLinkBenderType link = AcccountLinkBenderType::NONE;
+  EXPECT_TRUE(kRequests.Deserialize(75, link, Hex("02")));
+  EXPECT_EQ(static_cast<int32_t>(link), 2);
+  EXPECT_THROW(kRequests.Deserialize(75, link, ""), ProtocolError);
 }
 
 }  // namespace

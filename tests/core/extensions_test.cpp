@@ -131,15 +131,18 @@ TEST_F(NodeExtensionsTest, ACopyTakesItsPlaceAmongTheChildrenAndAStretchedOneFil
   EXPECT_EQ(small->Position(), Vec2(-kCanvasSize.x, 0));
 }
 
-TEST_F(NodeExtensionsTest, OnlyATextThatRunsOverGetsANewHeight) {
+TEST_F(NodeExtensionsTest, ATextsBoxTakesTheHeightOfTheTextEitherWay) {
   const Ref<Label> label =
-      Build("<text name='T' width='120' height='60' text='Hi'/>")->Find<Label>("T");
+      Build("<text name='T' width='120' height='300' text='Hi'/>")->Find<Label>("T");
   Reset_Height(*label);
-  EXPECT_EQ(label->Owner().Size(), Vec2(120, 60));
+  const Vec2 one_line = label->Owner().Size();
+  EXPECT_EQ(one_line.x, 120);
+  EXPECT_LT(one_line.y, 60);
   label->SetText("A cat went out to see the world, and sent a picture home every day.");
   Reset_Height(*label);
   EXPECT_FALSE(label->Overflows());
   EXPECT_EQ(label->Owner().Size().x, 120);
+  EXPECT_GT(label->Owner().Size().y, 2 * one_line.y);
 }
 
 TEST_F(NodeExtensionsTest, ATextureBecomesASpriteOfItsSize) {

@@ -10,6 +10,8 @@ namespace {
 using ConditionManager::CheckCondition;
 using ConditionManager::StringCondition;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 using ProgressTest = CoreTest;
 
 UserPost Post(const std::string& id, int32_t number) {
@@ -76,6 +78,9 @@ TEST_F(ProgressTest, AConditionHoldsForAnyOfItsIds) {
       {"-", "", "", true},
       {"cat", "3,5", "2", true},
       {"cat", "3,5", "3", false},
+      {"cat", "", "0", true},
+      {"cat", ",plum", "1", false},
+      {"cat_random", "", "100", false},
       {"cat_random", "3", "100", false},
       {"cat_random", "5", "100", true},
       {"random", "-", "0", false},
@@ -91,6 +96,23 @@ TEST_F(ProgressTest, AConditionHoldsForAnyOfItsIds) {
   EXPECT_EQ(StringCondition("find_cat_count", "-", "9"), "Find hiding cats (5/9)");
   EXPECT_EQ(StringCondition("cat", "1", "3"), "Grow closer to Plum (0/3)");
   EXPECT_EQ(StringCondition("item", "1", "3"), "Condition String is null");
+}
+
+TEST_F(ProgressTest, AFaultyConditionRowNamesTheCellThatFailed) {
+  const auto row = [](const char* type, const char* id, const char* value) {
+    return Row(
+        "reward",
+        {{"id", "7"}, {"condition_type", type}, {"condition_id", id}, {"condition_value", value}});
+  };
+  const auto fails_in = [](auto call, const char* column) {
+    EXPECT_THAT(call, ThrowsMessage<DataError>(HasSubstr(fmt::format("column \"{}\"", column))));
+  };
+  fails_in([&] { CheckCondition(row("cat", "3", "two")); }, "condition_value");
+  fails_in([&] { CheckCondition(row("random", "-", "")); }, "condition_value");
+  fails_in([&] { CheckCondition(row("item", "x", "1")); }, "condition_id");
+  fails_in([&] { StringCondition(row("cat", "999", "1")); }, "condition_id");
+  fails_in([&] { StringCondition(row("event", "", "0")); }, "condition_id");
+  EXPECT_EQ(StringCondition(row("picture_count", "-", "x")), "Take pictures (0/x)");
 }
 
 TEST_F(ProgressTest, AnAchievementWaitsUntilItIsTaken) {

@@ -1,8 +1,10 @@
 #include "core/data/tables.h"
 
 #include "base/asset_pack.h"
+#include "base/format.h"
 #include "base/languages.h"
 #include "core/data/weighted_draw.h"
+#include "core/extensions/string_extensions.h"
 #include "engine/widgets/label.h"
 #include "support/core_test.h"
 
@@ -13,6 +15,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using TablesTest = CoreTest;
 
 template <typename... Words>
@@ -98,7 +101,14 @@ TEST(ChunkTest, ReadsNumbersAsASpreadsheetWritesThem) {
   const std::pair<const char*, float> cases[] = {
       {" 1,000.5 ", 1000.5f}, {"(2)", -2}, {"3-", -3}, {"¤4", 4}, {"1e2", 100}};
   for (const auto& [text, value] : cases) EXPECT_EQ((Chunk{"", text}.Float()), value) << text;
-  EXPECT_THROW((Chunk{"", "-"}.Float()), DataError);
+  for (const char* text : {"-", "1.000,5", "1e2,0"}) {
+    const Chunk chunk{"", text};
+    EXPECT_THAT([&] { (void)chunk.Float(); },
+                ThrowsMessage<DataError>(HasSubstr("parse_float_error")))
+        << text;
+  }
+  EXPECT_EQ(ToSingle("1,000.5"), 1000.5f);
+  EXPECT_THROW(ToSingle("1.000,5"), FormatError);
   EXPECT_TRUE((Chunk{"", " true "}.Bool()));
   EXPECT_THROW((Chunk{"", "1"}.Bool()), DataError);
 

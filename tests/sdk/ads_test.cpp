@@ -29,6 +29,7 @@ class AdsTest : public SdkTest {
 };
 
 TEST_F(AdsTest, BeforeTheStartThereIsNoBannerAndVideosFail) {
+  ExpectLoggedError("GameAdManager is not init, return");
   ads.RequestAds();
   ads.ShowBanner();
   ShowVideo();

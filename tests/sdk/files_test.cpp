@@ -81,6 +81,9 @@ TEST_F(PreferenceFileTest, AnyDamageGivesWayToTheCopy) {
   std::vector<std::string> files = Damaged(sound);
   files.push_back(std::string(sound).replace(12, 4, Le(INT32_MAX, 4)));
   files.push_back(Framed("{\"intPool\":[]}"));
+  // A body that passes its checksum and still does not read is an error.
+  ExpectLoggedError("not a valid json");
+  ExpectLoggedError("a JSON value is not");
   for (const std::string& bytes : files) {
     Put(file, bytes);
     EXPECT_EQ(Reloaded().GetInt("cups", 0), 2);

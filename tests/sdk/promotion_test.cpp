@@ -43,6 +43,10 @@ class PromotionTest : public SdkTest {
 TEST_F(PromotionTest, TheLocalServersTwoGamesShowUntilTheCountdownEnds) {
   VantoRec::ShowVantoAd();
   player.Until("CountDownText", "3");
+  EXPECT_EQ(player.TextOf("ContentText"), "");
+  // The back key is not the panel's: only its button and its countdown close it.
+  player.Back();
+  player.Expect("WebViewPanel");
   EXPECT_EQ(FindInScene("ItemContents")->Find("Content")->Children().size(), 2u);
   EXPECT_EQ(Stage::Get().HitTest({300, 500})->name, "WebviewCanvas");
   player.Tap("webTexture");
@@ -65,6 +69,7 @@ TEST_F(PromotionTest, OnlyWebPicturesShowAndOnlyKnownLinksOpen) {
       {"Link":"HTTPS://a.example/X","Image":"@/picture"},
       {"Link":"ftp://b.example","Image":"@/picture"},
       {"Link":"https://c.example","Image":"file://FILE"}]};)";
+  ExpectLoggedError("Request Finished with Error! Unsupported protocol");
   const Path file = Engine::Get().DataFolder() / "private.png";
   WriteFile(file, Bitmap(4, 4).EncodePng());
   player.Wait(1);
@@ -87,6 +92,10 @@ TEST_F(PromotionTest, OnlyWebPicturesShowAndOnlyKnownLinksOpen) {
 }
 
 TEST_F(PromotionTest, WithNothingToShowItClosesAtOnce) {
+  for (const char* error : {"Url is not reachable", "Request Finished with Error! Couldn't connect",
+                            "Application NetworkReachability.NotReachable"}) {
+    ExpectLoggedError(error);
+  }
   const auto expect_closed = [this](const std::string& url) {
     Open(url);
     EXPECT_EQ(std::exchange(closes, 0), 1) << url;
@@ -97,9 +106,9 @@ TEST_F(PromotionTest, WithNothingToShowItClosesAtOnce) {
   expect_closed(kRefusingAddress);
 
   const std::string sound = Echo(R"({"Items":[{}]})");
-  Host::is_online = false;
+  Reachability::assumed = false;
   expect_closed(sound);
-  Host::is_online = true;
+  Reachability::assumed = true;
   Spy(kUtilities, "readTextFileFromAssets", R"({"IsShowable":false})");
   expect_closed(sound);
 }

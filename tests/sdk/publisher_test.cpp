@@ -42,7 +42,7 @@ TEST_F(PublisherTest, TheCountOfStartsDecidesWhatIsShown) {
     VantoRec::Instance()->Destroy();
     player.Wait(7);
   }
-  Host::is_online = false;
+  Reachability::assumed = false;
   XPrefStore::SetInt("APPSTART_TIMES", 4);
   StartPublisher();
   player.Wait(3);
@@ -174,11 +174,11 @@ TEST_F(PublisherTest, EveryStandInFitsItsTextsInEveryLanguage) {
   Build("<page><image sprite='map/house_closed' width='560' height='520'/></page>");
   for (const std::string language : {"English", "Korean", "Japanese", "Chinese"}) {
     UseLanguage(language);
-    const auto look = [&](const char* node) {
+    const auto look = [&](const char* node, const char* close = nullptr) {
       player.Until(node);
       player.Wait(1.5);
       Shot("sdk-" + language + "-" + node);
-      player.Back();
+      close ? player.Tap(close) : player.Back();
       player.Wait(0.1);
       player.Absent(node);
     };
@@ -191,7 +191,7 @@ TEST_F(PublisherTest, EveryStandInFitsItsTextsInEveryLanguage) {
     look("ShareSheet");
     Desktop::Get().language = language;
     VantoRec::ShowVantoAd();
-    look("WebViewPanel");
+    look("WebViewPanel", "CloseButton");
     GameAdManager::Instance().ShowBanner();
     TsrCoreUtils::ShowAlertDialog("网络错误", "暂时无法显示广告，请稍后重试");
     look("DeviceAlert");

@@ -94,12 +94,21 @@ TEST_F(PurchaseTest, ACancelledOneBooksNothing) {
 }
 
 TEST_F(PurchaseTest, WhatCannotReachTheStoreFailsAndLeavesItFree) {
+  ExpectLoggedError("[TesserasPaymentMgr] ERROR : Please SetEnvironment first.");
   Buy();
   StartPublisher();
   const auto& orders = Spy(kStore, "PurchaseItem");
   front->Purchase("", Done());
   front->Purchase("example.plumtail.moon", Done());
   EXPECT_THAT(outcomes, ElementsAre(false, false));
+
+  // The phone's store asks whether the network reaches out, and so does a restore.
+  Reachability::assumed = false;
+  Buy();
+  const auto& restores = Spy(kStore, "RestorePurchase");
+  TesseraPaymentAndroidMgr::Instance().RestorePurchases([](const auto&) {});
+  EXPECT_THAT(restores, IsEmpty());
+  Reachability::assumed = true;
 
   Spy(kStore, "GetNetworkAndIMEI", false);
   Buy();
@@ -109,9 +118,9 @@ TEST_F(PurchaseTest, WhatCannotReachTheStoreFailsAndLeavesItFree) {
   Spy(kStore, "GetNetworkAndIMEI", true);
   GameChannelFacade::BuyItem("moon", true, {}, Hear("failed:"));
   player.Wait(0.3);
-  EXPECT_THAT(heard,
-              ElementsAre("failed:error: Please SetEnvironment first.", "failed:Network Error",
-                          "failed:out of order", "failed:Item not avaliable."));
+  EXPECT_THAT(heard, ElementsAre("failed:error: Please SetEnvironment first.",
+                                 "failed:Network Error", "failed:Network Error",
+                                 "failed:out of order", "failed:Item not avaliable."));
   player.Absent(kOverlay);
 
   GameIAPManager::BuyItem(ToUpper(kStars), {}, {});
@@ -210,8 +219,11 @@ TEST_F(PurchaseTest, TheTestStoreAsksInADialog) {
   buy("moon");
   EXPECT_THAT(heard, ElementsAre("paid:", "failed:", "failed:product not found"));
 
-  ExpectLoggedError("The test store has no store to answer OnProcessPurchaseCallback");
-  EXPECT_NO_THROW(store.Owner().Send("OnProcessPurchaseCallback", "hat,1,7"));
+  // Such a message can only be misrouted. It throws, and the engine logs it and goes on.
+  EXPECT_THROW(store.Owner().Send("OnProcessPurchaseCallback", "hat,1,7"), std::logic_error);
+  ExpectLoggedError("OnRestoreCallback is not implemented");
+  EXPECT_FALSE(store.Safely([&] { store.Owner().Send("OnRestoreCallback", "{}"); }));
+  player.Step();
   EXPECT_THAT(heard, SizeIs(3));
 }
 

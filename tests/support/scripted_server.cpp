@@ -3,10 +3,18 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "schema/messages/account.h"
 
 namespace plumtail {
+
+std::string UnknownHostAddress() {
+  constexpr char kDomain[] = "invalid";
+  const char* direct = std::getenv("no_proxy");
+  setenv("no_proxy", direct ? (std::string(direct) + "," + kDomain).c_str() : kDomain, 1);
+  return std::string("http://plumtail-server.") + kDomain;
+}
 
 ScriptedServer::ScriptedServer() : server_(std::make_unique<httplib::Server>()) {
   // A held reply may go to a client that has given up.

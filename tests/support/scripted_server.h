@@ -19,6 +19,9 @@ namespace plumtail {
 
 // Nothing listens here.
 inline constexpr char kRefusingAddress[] = "http://127.0.0.1:1";
+// A name that no resolver knows. So that no proxy is asked for it instead, it also goes on the
+// process's list of names to reach directly.
+std::string UnknownHostAddress();
 
 // A game server on loopback that answers whatever the test tells it to, and keeps what it was sent.
 class ScriptedServer {

@@ -62,7 +62,7 @@ TEST_F(DialogTest, AnswerButtonsAnswerByLabel) {
   EXPECT_THAT(answers, ElementsAre(Text("89"), Text("90")));
 }
 
-TEST_F(DialogTest, TheNumberPickerShowsFourDigitsAndStaysInRange) {
+TEST_F(DialogTest, TheNumberPickerOpensWithTheNumberGivenAndStepsWithinRange) {
   std::vector<int> answers;
   const auto open = [&](int start) {
     Ui().OpenInputNumber(Text("128"), start, [&](int n) { answers.push_back(n); });
@@ -84,7 +84,16 @@ TEST_F(DialogTest, TheNumberPickerShowsFourDigitsAndStaysInRange) {
   player.Tap("ButtonClose");
   open(7);
   PressBack();
-  EXPECT_THAT(answers, ElementsAre(1, 9999, 25));
+  open(-1);
+  EXPECT_EQ(player.TextOf("TextSetMoney0") + player.TextOf("TextSetMoney3"), "-1");
+  player.Tap("Plus1");
+  player.Expect("TextSetMoney3", "0");
+  player.Tap("ButtonYes");
+  open(12345);
+  player.Tap("ButtonYes");
+  open(-3);
+  player.Tap("ButtonClose");
+  EXPECT_THAT(answers, ElementsAre(1, 9999, 25, 0, 12345, -3));
 }
 
 TEST_F(DialogTest, TheTextFieldAnswersWithWhatWasTypedNeverTheHint) {

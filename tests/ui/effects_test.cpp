@@ -1,4 +1,5 @@
 #include "drive/screen.h"
+#include "engine/os/display.h"
 #include "engine/widgets/label.h"
 #include "support/core_test.h"
 #include "ui/effects/fx_manager.h"
@@ -37,6 +38,14 @@ TEST_F(EffectsTest, TheDesignIsFittedToOtherScreens) {
   EXPECT_EQ(std::pair(phone.min, phone.max), std::pair(Vec2(0), Vec2(1)));
   EXPECT_NEAR(CameraAspectComponents::ViewportFor({1920, 1080}).min.x, 0.34, 1e-6);
   EXPECT_FLOAT_EQ(CameraAspectComponents2::OrthographicSizeFor({1000, 2000}), 640);
+  Build("<node name='Camera' component='CameraAspectComponents2'/>");
+  Display& display = Display::Get();
+  const Color bars = display.bars;
+  display.fit_canvas({1080, 1920});
+  EXPECT_EQ(display.bars, bars);
+  const Rect narrow = display.fit_canvas({1000, 2000});
+  EXPECT_EQ(display.bars, Color(0, 0, 0, 0.1f));
+  EXPECT_EQ(std::pair(narrow.min.x, narrow.max.x), std::pair(0.f, 1000.f));
 
   const Ref<UIResizer> resizer =
       Build("<node name='A' inset='0' component='UIResizer'/>")->Find<UIResizer>("A");

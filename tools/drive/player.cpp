@@ -9,6 +9,7 @@
 #include "drive/screen.h"
 #include "engine/layout/layouts.h"
 #include "engine/os/display.h"
+#include "engine/os/reachability.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
@@ -45,6 +46,8 @@ Player::Player(Options options, DateTime now, std::optional<uint64_t> network_se
 EngineOptions Player::Prepare(Options options, std::optional<uint64_t> network_seed) {
   if (options.data_folder.empty()) options.data_folder = folder_.emplace().Location();
   data_folder_ = options.data_folder;
+  // It plays as on a phone that is online, whatever this machine's network; a test may say not.
+  Reachability::assumed = true;
   EngineOptions prepared = options.ForEngine();
   prepared.seed = options.seed.value_or(1);
   prepared.clock = &clock_;

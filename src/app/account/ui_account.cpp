@@ -25,8 +25,9 @@ constexpr TextId kLinkedElsewhere{"fail_logincode2"};
 
 constexpr int kResultLinkedElsewhere = 302;
 constexpr int kDeleteCodeCount = 1000;
-// The picker shows this as 0, and answers it when it is cancelled. No drawn code can equal it.
-constexpr int kNoNumber = -1;
+// The picker opens with it and answers it when it is cancelled. Opening with 0 would let a cancel
+// delete the account whenever the drawn code is 0; no drawn code can equal this.
+constexpr int kNoNumber = kDeleteCodeCount;
 
 struct Provider {
   AcccountLinkBenderType type;

@@ -82,7 +82,8 @@ void AssetBundle_Downloader::Initialize_UpdateList(std::string server_text) {
     return StateChanger(File_Exception, "ArgumentException");
   }
 
-  // A damaged list vouches for nothing, as a missing one does.
+  // A damaged list vouches for nothing, as a missing one does. Refusing it would end every later
+  // update, and so every start, until someone deleted the file by hand.
   XmlDoc_local_ =
       ParseUpdateList(ReadFile(Local_Update_Path()).value_or("")).value_or(UpdateList());
   for (const UpdateItem& item : *server_list) QueueIfChanged(item);
@@ -128,6 +129,9 @@ void AssetBundle_Downloader::Fetch(std::string address, std::string error_suffix
     if (result.outcome == HttpResult::Outcome::Aborted) return StateChanger(Network_unstable);
     StateChanger(Server_Connect_Fail, result.error + error_suffix);
   };
+  // A stall is counted in bytes received, not in progress, which stays 0 while a server sends no
+  // length: such a download is not given up while it runs. A stalled one is aborted, not left to
+  // finish behind a run that has already failed.
   step_ = Download(*this, std::move(address), done,
                    {.stall_seconds = Timeout_value_, .progress = Progress_CurrentAssetBundle_});
 }

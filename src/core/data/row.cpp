@@ -21,6 +21,7 @@ T Require(std::optional<T> value, const Chunk& chunk, std::string_view error) {
   return *value;
 }
 
+// A cell's number may also have a currency sign, its sign after it, or parentheses for a minus.
 std::optional<float> TryParseSpreadsheetNumber(std::string_view text) {
   std::string number(Trim(Replace(text, "¤", "")));
   if (number.starts_with('(') && number.ends_with(')')) {
@@ -28,7 +29,7 @@ std::optional<float> TryParseSpreadsheetNumber(std::string_view text) {
   } else if (number.ends_with('-') || number.ends_with('+')) {
     std::ranges::rotate(number, number.end() - 1);
   }
-  return TryParseFloat(Replace(number, ",", ""));
+  return TryToSingle(number);
 }
 
 }  // namespace

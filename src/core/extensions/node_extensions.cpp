@@ -50,8 +50,9 @@ Ref<Node> Instantiate_To(std::string_view layout, Node& parent, int siblingOrder
   return node;
 }
 
+// A text is never cut at its box, it runs past it, so its box follows it both ways.
 void Reset_Height(Label& text) {
-  if (text.Overflows()) text.Owner().SetSize({text.Owner().Size().x, text.PreferredSize().y});
+  text.Owner().SetSize({text.Owner().Size().x, text.PreferredSize().y});
 }
 
 void ScreenOut(Node& node, bool toLeft) {

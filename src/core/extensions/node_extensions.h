@@ -32,7 +32,7 @@ SpritePtr toSprite(const Bitmap& texture);
 // that stretches gets the parent's size.
 Ref<Node> Instantiate_To(std::string_view layout, Node& parent, int siblingOrder = -1);
 
-// Gives a text that runs past its box the height that it needs.
+// Gives a text's box the height that the text needs at its width, taller or shorter.
 void Reset_Height(Label& text);
 
 // Moves the node one screen's width to the left or right of its anchors.

@@ -58,6 +58,7 @@ int16_t ToShort(std::string_view text) {
 
 int64_t ToInt64(std::string_view text) { return ParseInt64(text); }
 float ToSingle(std::string_view text) { return ParseFloat(Ungrouped(text)); }
+std::optional<float> TryToSingle(std::string_view text) { return TryParseFloat(Ungrouped(text)); }
 double ToDouble(std::string_view text) { return ParseDouble(Ungrouped(text)); }
 bool ToBoolean(std::string_view text) { return ParseBool(text); }
 

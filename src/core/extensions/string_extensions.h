@@ -21,8 +21,10 @@ inline namespace BrimStringExtensions {
 int32_t ToInt(std::string_view text);
 int16_t ToShort(std::string_view text);
 int64_t ToInt64(std::string_view text);
-// Digits may be grouped by commas.
+// Digits may be grouped by commas, before the decimal point only.
 float ToSingle(std::string_view text);
+// The same, or none where ToSingle throws. Table cells read their numbers through it too.
+std::optional<float> TryToSingle(std::string_view text);
 double ToDouble(std::string_view text);
 bool ToBoolean(std::string_view text);
 

@@ -54,7 +54,8 @@ void SoundSystem::PlayBGM(std::string_view name, float fadeOut, float fadeIn, bo
     SetVolumeBGM(kFaintest);
     SetVolumeBGM(MainSystem::Instance().SoundVolume_BGM, fadeIn);
   } else {
-    // Nothing plays, as for any missing clip, but the names are the game's own: it is a fault.
+    // Nothing plays, as for any missing clip, but the names are the game's own: it is a fault of
+    // the content, and an error stops the tests that meet it.
     LogError("There is no music \"{}\"", name);
   }
   isPlayMainBgmName_ = std::move(music);
@@ -80,6 +81,7 @@ void SoundSystem::SetVolume(int channel, float volume, float time) {
 int SoundSystem::PlaySE(std::string_view name, bool loop, int firstChannel) {
   const auto clip = SET_SE_LIST_.find(ToLower(name));
   if (clip == SET_SE_LIST_.end()) {
+    // A content fault, like a missing piece of music: an error, so that a test that meets it fails.
     LogError("There is no sound effect \"{}\"", name);
     return firstChannel;
   }

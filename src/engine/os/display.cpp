@@ -1,6 +1,7 @@
 #include "engine/os/display.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -202,7 +203,9 @@ Transform Display::WorldToPoints() const {
 }
 
 void Display::Draw(const Rect& view, const Rect& target) {
-  SDL_SetRenderDrawColor(graphics_->device.get(), 0x5b, 0x3a, 0x4a, 0xff);
+  const auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
+  SDL_SetRenderDrawColor(graphics_->device.get(), channel(bars.r), channel(bars.g), channel(bars.b),
+                         channel(bars.a));
   SDL_RenderClear(graphics_->device.get());
   painter_.Clear();
   Stage::Get().Draw(painter_);

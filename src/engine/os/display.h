@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "engine/assets/bitmap.h"
+#include "engine/color.h"
 #include "engine/render/painter.h"
 #include "engine/service.h"
 
@@ -23,6 +24,8 @@ class Display : public Service<Display> {
 
   // Where the canvas goes in a window of that many pixels, in place of the largest exact fit.
   std::function<Rect(Vec2 window)> fit_canvas;
+  // Of the bars beside the canvas.
+  Color bars{0x5b / 255.f, 0x3a / 255.f, 0x4a / 255.f};
 
   // Of the part of the window that shows the canvas.
   Vec2 SizeInPixels() const;

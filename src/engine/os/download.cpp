@@ -19,7 +19,7 @@ class DownloadTask final : public Task {
     const double now = Clock::Get().RealSeconds();
     if (std::exchange(received_, received) != received) last_news_ = now;
     if (now - last_news_ >= options_.stall_seconds || now - started_ >= options_.limit_seconds) {
-      Finish({.error = "Timed out"});
+      Finish({.error = kDownloadTimedOut});
     }
   }
 

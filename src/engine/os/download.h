@@ -9,8 +9,11 @@
 
 namespace plumtail {
 
+// The error of a download that has run out of time.
+inline constexpr char kDownloadTimedOut[] = "Timed out";
+
 struct DownloadOptions {
-  // Gives up, with the outcome Aborted, after this long without a byte arriving.
+  // Gives up, with the outcome Aborted and kDownloadTimedOut, after this long without a byte.
   double stall_seconds = 10;
   // The same after this long in all.
   double limit_seconds = INFINITY;

@@ -98,7 +98,7 @@ void HttpManager::Finish(Pending& request) {
 }
 
 void HttpManager::HandleAction_Error(ResponseState result, const std::string& message) {
-  LogWarning("HandleAction_Error : result({}), message({})", static_cast<int>(result), message);
+  LogInfo("HandleAction_Error : result({}), message({})", static_cast<int>(result), message);
   const bool unreachable =
       result == ResponseState::ConnectFailure || result == ResponseState::RequestCanceled;
   if (!unreachable && !(actionObject_ && actionObject_->insists)) return Restart();

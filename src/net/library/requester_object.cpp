@@ -9,6 +9,10 @@ ResponseState StateOf(const HttpResult& result) {
   switch (result.outcome) {
     case HttpResult::Outcome::Answered:
       return result.Succeeded() ? ResponseState::Success : ResponseState::ProtocolError;
+    case HttpResult::Outcome::NameUnknown:
+      return ResponseState::NameResolutionFailure;
+    case HttpResult::Outcome::ProxyNameUnknown:
+      return ResponseState::ProxyNameResolutionFailure;
     case HttpResult::Outcome::NotConnected:
       return ResponseState::ConnectFailure;
     case HttpResult::Outcome::Insecure:

@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "sdk/money/ads/ad_mgr.h"
 #include "sdk/publisher/game_consts.h"
+#include "sdk/publisher/host.h"
 #include "sdk/publisher/preferences/xpref_store.h"
 #include "sdk/publisher/promotion/ads_endpoint.h"
 #include "sdk/publisher/trackers/tracker_mgr.h"
@@ -48,7 +49,7 @@ void GameAdManager::SetAdRemove(bool removed) {
 }
 
 void GameAdManager::RequestAds() {
-  if (!isInit) return LogWarning("GameAdManager is not init, return");
+  if (!isInit) return LogError("GameAdManager is not init, return");
   if (isAdRemoved) return;
   FetchAdConfig();
   LogInfo("GameAdManager RequestAds");
@@ -76,7 +77,7 @@ void GameAdManager::FetchAdConfig() {
   };
   VantoAdAdc::FetchVantoAdcInfo(
       *this, GameConsts::BUNDLE_ID(), channel, apply,
-      [](const std::string& error) { LogWarning("[FetchAdConfig] ERROR {}", error); });
+      [](const std::string& error) { LogError("[FetchAdConfig] ERROR {}", error); });
 }
 
 void GameAdManager::ShowBanner() {
@@ -105,7 +106,8 @@ bool GameAdManager::getRewardOK() { return Reward().IsVideoAdAvaliable(); }
 void GameAdManager::ShowVideo(Callback<> tempSuccessAction, Callback<> failAction) {
   if (isAdRemoved) {
     LogInfo("video ad is removed, pass");
-    return Call(tempSuccessAction);
+    Call(tempSuccessAction);
+    return Host::SetPortrait();
   }
   LogInfo("Show video ad");
   if (!getRewardOK()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "engine/os/reachability.h"
 
 namespace plumtail {
 
@@ -15,7 +16,7 @@ enum class HostPlatform { MacEditor = 0, Desktop = 1, WindowsEditor = 7, IPhone 
 struct Host {
   static inline HostPlatform platform = HostPlatform::Android;
   static inline bool is_editor = false;
-  static inline bool is_online = true;
+  static bool IsOnline() { return Reachability::IsReachable(); }
   // The ZIP archive that stands for the installed application.
   static inline Path package_file = InstallFolder() / "package.zip";
 
@@ -24,6 +25,9 @@ struct Host {
     return !is_editor && (platform == HostPlatform::Android || platform == HostPlatform::IPhone);
   }
   static bool IsLandscape();
+  // A phone turns its screen upright. A desktop window has no orientation, so here it does
+  // nothing.
+  static void SetPortrait() {}
 
   // A built-in text from content/publisher/resources/.
   static std::optional<std::string> ReadResource(std::string_view name);

@@ -237,7 +237,12 @@ void UI_Tutorial::ShowTutorialMyRoomNextStep() {
   switch (Step()) {
     // The store, the storage and the edit button.
     case 1: return PlayStory("myroom1");
-    case 2: Mark("MyRoomTutorialButton1"); return Advance();
+    // A piece taken out of storage may have opened the room in edit mode, which hides the buttons
+    // that the course points at.
+    case 2:
+      if (const auto room = FindInScene<RoomEditor_Manager>()) room->LeaveEditMode();
+      Mark("MyRoomTutorialButton1");
+      return Advance();
     case 3: return Say("myroom2");
     case 4: Mark("MyRoomTutorialButton2"); return Advance();
     case 5: return Say("myroom3");

@@ -68,7 +68,10 @@ void UI_Public_Dialogue::OnCreate() {
   const auto connect = [this](std::string_view button, Callback<> handler) {
     if (Owner().TryFind(button)) OnTap(*this, button, std::move(handler));
   };
-  connect("ButtonClose", [this] { OnClick_Close(); });
+  connect("ButtonClose", [this] {
+    SetText("TextDialogue", "");
+    OnClick_Close();
+  });
   connect("ButtonYes", [this] { OnClick_Confirm(1); });
   connect("ButtonNo", [this] { OnClick_Confirm(0); });
   connect("ButtonOk", [this] { OnClick_Confirm(1); });
@@ -154,6 +157,7 @@ void UI_Public_Dialogue::ShowFxObject() { Find("FxObject")->SetActive(true); }
 void UI_Public_Dialogue::OnClick_Confirm(int value) {
   confirmValue_ = value;
   PlaySE(value == 1 ? "touch" : "cancel");
+  SetText("TextDialogue", "");
   Close();
 }
 

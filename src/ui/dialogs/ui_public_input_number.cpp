@@ -29,15 +29,15 @@ void UI_Public_InputNumber::OnCreate() {
   OnTap(*this, "ButtonReset", [this] { OnClick_ResetWalletNumber(); });
   OnTap(*this, "ButtonYes", [this] { OnClick_Confirm(1); });
   OnTap(*this, "ButtonNo", [this] { OnClick_Confirm(0); });
-  OnTap(*this, "ButtonClose", [this] { OnClick_Confirm(0); });
+  OnTap(*this, "ButtonClose", [this] { OnClick_Close(); });
 }
 
 void UI_Public_InputNumber::ShowInputNumber(const std::string& message, int defaultNumber,
                                             Callback<int> done) {
   Find<Label>("textMessage")->SetText(message);
   ConfirmResultHandler_ = std::move(done);
-  prevNumber_ = defaultNumber;
-  setNumber_ = std::clamp(defaultNumber, 0, kLargest);
+  setNumber_ = prevNumber_ = defaultNumber;
+  ScaleAnswerButtons(1);
   ShowDigits();
   ScaleIn();
 }
@@ -50,15 +50,28 @@ void UI_Public_InputNumber::OnChange_WalletNumber(int add) {
 
 void UI_Public_InputNumber::OnClick_ResetWalletNumber() { OnChange_WalletNumber(-setNumber_); }
 
+void UI_Public_InputNumber::OnClick_Close() {
+  PlaySE("cancel");
+  Close();
+  Call(std::exchange(ConfirmResultHandler_, {}), prevNumber_);
+}
+
 void UI_Public_InputNumber::OnClick_Confirm(int value) {
   PlaySE(value == 1 ? "touch" : "cancel");
+  ScaleAnswerButtons(0);  // So that no second press lands.
   Close();
   Call(std::exchange(ConfirmResultHandler_, {}), value == 1 ? setNumber_ : prevNumber_);
 }
 
+void UI_Public_InputNumber::ScaleAnswerButtons(float scale) {
+  for (const std::string_view button : {"ButtonYes", "ButtonNo"}) Find(button)->scale = Vec2(scale);
+}
+
+// The wheels stand for thousands to ones, so a shorter number keeps to the right. A longer one,
+// which only a caller can give, shows its first characters.
 void UI_Public_InputNumber::ShowDigits() {
   const std::string digits = Format("{0:D3}", setNumber_);
-  const size_t blanks = kDigits - digits.size();
+  const size_t blanks = kDigits - std::min(digits.size(), kDigits);
   for (size_t i = 0; i < kDigits; ++i) {
     Find<Label>(Format("TextSetMoney{0}", i))
         ->SetText(i < blanks ? "" : digits.substr(i - blanks, 1));

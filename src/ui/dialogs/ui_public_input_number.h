@@ -6,19 +6,21 @@
 
 namespace plumtail {
 
-// Picks a number from 0 to 9999 with step buttons. Cancelling answers the number that it opened
-// with, even one outside that range; the back key gives no answer at all.
+// Picks a number from 0 to 9999 with step buttons. It opens with the number as it is given, even
+// one outside that range, and cancelling answers that number; the back key gives no answer at all.
 class UI_Public_InputNumber final : public Window {
  public:
   void ShowInputNumber(const std::string& message, int defaultNumber, Callback<int> done);
 
   void OnChange_WalletNumber(int add);
   void OnClick_ResetWalletNumber();
+  void OnClick_Close();
   // 1 is yes.
   void OnClick_Confirm(int value);
 
  private:
   void OnCreate() override;
+  void ScaleAnswerButtons(float scale);
   void ShowDigits();
 
   Callback<int> ConfirmResultHandler_;

@@ -41,6 +41,8 @@ void UI_Public_SelectButton::OnClick_Confirm(int index) {
   if (std::exchange(isTouch_, true)) return;
   cancelIndex_ = index;
   PlaySE("touch");
+  Find<Label>("TextDialogue")->SetText("");
+  for (const Ref<Node>& button : Buttons_) button->scale = Vec2(0);
   Close();
 }
 

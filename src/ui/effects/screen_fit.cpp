@@ -29,14 +29,25 @@ void CameraAspectComponents::OnCreate() {
   Remove();
 }
 
-float CameraAspectComponents2::OrthographicSizeFor(Vec2 screen) {
+namespace {
+
+constexpr Color kNarrowBackground{0, 0, 0, 0.1f};
+
+bool IsNarrow(Vec2 screen) {
   constexpr float kDesignRatio = 9.f / 16;
-  const bool is_narrow = screen.x / screen.y < kDesignRatio;
-  return (is_narrow ? screen.y / screen.x * kCanvasSize.x : kCanvasSize.y) / 2;
+  return screen.x / screen.y < kDesignRatio;
+}
+
+}  // namespace
+
+float CameraAspectComponents2::OrthographicSizeFor(Vec2 screen) {
+  return (IsNarrow(screen) ? screen.y / screen.x * kCanvasSize.x : kCanvasSize.y) / 2;
 }
 
 void CameraAspectComponents2::OnCreate() {
   Display::Get().fit_canvas = [](Vec2 screen) {
+    // Once the screen has been narrow, what shows above and below the design is a faint black.
+    if (IsNarrow(screen)) Display::Get().bars = kNarrowBackground;
     const Vec2 size = kCanvasSize * screen.y / (2 * OrthographicSizeFor(screen));
     return Rect{(screen - size) / 2.f, (screen + size) / 2.f};
   };

@@ -232,9 +232,12 @@ TEST_F(RoomEditorTest, APieceWaitsInStorageWhenPlacingItStartsTheTutorial) {
   Tuto_Manager::Instance().tutorialStepForMyRoom = 1;
   Ui().OpenRoomInstallDirect({RoomItemType::ITEM, kLamp});
   player.Until("NovelScene");
+  player.Expect("RoomEditor/Controller");
+  player.TapWhile("NovelScene", "NextButton");
   player.Absent("RoomEditor/Controller");
   player.Expect("MyRoomTutorialButton3");
   player.Expect("MyRoomTutorialButton4");
+  EXPECT_TRUE(server.Posts().empty());
 }
 
 TEST_F(RoomEditorTest, AYesToTheQuestionShowsTheHouseEvenDuringATrip) {

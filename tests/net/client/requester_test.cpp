@@ -100,14 +100,15 @@ TEST_F(RequesterTest, ReportsTheLastOfThreeFailures) {
 
   server.Script({{.status = 500}});
   const std::string without_tls = Replace(server.Address(), "http:", "https:");
-  for (const std::string& host : {std::string(kRefusingAddress), server.Address(), without_tls}) {
+  for (const std::string& host :
+       {std::string(kRefusingAddress), server.Address(), without_tls, UnknownHostAddress()}) {
     Connect(host);
     Login();
     Pump();
   }
-  EXPECT_THAT(endings, ElementsAre("state 2", "state 7", "state 10"));
+  EXPECT_THAT(endings, ElementsAre("state 2", "state 7", "state 10", "state 1"));
   EXPECT_EQ(server.Posts().size(), 3u);
-  EXPECT_EQ(attempts->lines, 9);
+  EXPECT_EQ(attempts->lines, 12);
   EXPECT_EQ(errors->lines, 0);
 }
 

@@ -107,6 +107,16 @@ TEST_F(GatewayTest, AnErrorStatusRestartsAtOnce) {
   EXPECT_THAT(outcomes, IsEmpty());
 }
 
+TEST_F(GatewayTest, AnUnknownServerNameRestartsAtOnce) {
+  Connect(UnknownHostAddress());
+  HttpManager::Instance()->SetUserSessionInfo(42, "the-uuid");
+  BuyHearts();
+  ExpectRestart();
+  player.Absent(kFailureDialog);
+  EXPECT_TRUE(WasLogged("Error : result(1)"));
+  EXPECT_THAT(outcomes, IsEmpty());
+}
+
 TEST_F(GatewayTest, RubbishOffersARestart) {
   ExpectLoggedError("CheckExpire Packet Deserialize Process");
   server.Script({{"<html>Under maintenance</html>"}});

@@ -62,8 +62,6 @@ void Interface_Manager::OpenRoomInstallDirect(RoomItemInfo item) {
   LogInfo("룸 오픈하기!");
   const Ref<RoomEditor_Manager> editor = Push<RoomEditor_Manager>("RoomEditor");
   editor->StartRoomEdit();
-  // The tutorial points at buttons that edit mode hides, and closes the editor before it ends.
-  if (Tuto_Manager::Instance().isTutorialForMyRoomIng) return;
   editor->CreateFromInventory(item.Id, item.ItemType);
 }
 

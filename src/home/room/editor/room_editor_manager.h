@@ -24,6 +24,11 @@ class RoomEditor_Manager final : public RoomWindow {
   void InstallWall(int id, int index);
   void InstallFloor(int id);
 
+  // To view mode; a piece that is being carried out of storage stays there.
+  void LeaveEditMode() {
+    if (editMode_) ToggleEditMode(false);
+  }
+
   void OnClick_EditMode();
   void OnClick_TileColor();
   void OnClick_Inventory();

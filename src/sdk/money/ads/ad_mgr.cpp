@@ -28,13 +28,13 @@ std::optional<std::string> ScriptableTsrADConfig::GetAdConfigureID(std::string_v
   return std::nullopt;
 }
 
+// Kept once found; while it is missing, each call looks for it again.
 const std::optional<ScriptableTsrADConfig>& TesserasAdMgr::GetConfig() {
-  static const auto mScriptableTsrADConfig = [] {
-    auto config = FrameworkUtils::TryJsonDeserialize<ScriptableTsrADConfig>(
-        Host::ReadResource("TsrAdConfigData").value_or(""));
-    if (config) config->LoadConfigureJson();
-    return config;
-  }();
+  static std::optional<ScriptableTsrADConfig> mScriptableTsrADConfig;
+  if (mScriptableTsrADConfig) return mScriptableTsrADConfig;
+  mScriptableTsrADConfig = FrameworkUtils::TryJsonDeserialize<ScriptableTsrADConfig>(
+      Host::ReadResource("TsrAdConfigData").value_or(""));
+  if (mScriptableTsrADConfig) mScriptableTsrADConfig->LoadConfigureJson();
   return mScriptableTsrADConfig;
 }
 

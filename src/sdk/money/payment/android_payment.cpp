@@ -167,8 +167,7 @@ void TesseraPaymentAndroidMgr::GetPriceTable(Callback<const std::string&> onPric
 }
 
 void TesseraPaymentAndroidMgr::OnPriceGetCallback(const std::string& callback) {
-  // Not a warning, which would fill the terminal at every start.
-  LogInfo("OnPriceGetCallback :{}", callback);
+  LogWarning("OnPriceGetCallback :{}", callback);
   if (FrameworkUtils::HasBraces(callback)) {
     for (const auto& [id, price] : GProductPrice::ParseJsonData(callback)) {
       TesseraPaymentMgr::PriceDict[id] = price;
@@ -180,7 +179,7 @@ void TesseraPaymentAndroidMgr::OnPriceGetCallback(const std::string& callback) {
 
 void TesseraPaymentAndroidMgr::RestorePurchases(RestoreCallback p) {
   restoreDelegate = nullptr;
-  if (!Host::is_online) return;
+  if (!Host::IsOnline()) return;
   LogWarning("RestorePurchases ");
   restoreDelegate = std::move(p);
   CallStore("RestorePurchase");

@@ -64,7 +64,7 @@ void TesseraPaymentMgr::GetSubscriptionDetails(SubscriptionCallback callback) {
 
 bool TesseraPaymentMgr::CheckEnvironment(const PaymentCallback& fail) const {
   if (bIsEnvSet) return true;
-  LogWarning("[TesserasPaymentMgr] ERROR : Please SetEnvironment first.");
+  LogError("[TesserasPaymentMgr] ERROR : Please SetEnvironment first.");
   Call(fail, "error: Please SetEnvironment first.");
   return false;
 }

@@ -12,9 +12,11 @@ TesseraPaymentPCStubMgr::TesseraPaymentPCStubMgr() {
   for (const char* message :
        {"OnProcessPurchaseCallback", "OnPurchaseFailedCallback", "OnRestoreCallback",
         "OnRequestPurchaseCallback", "OnPriceGetCallback"}) {
-    // No native store stands behind this one, so its answers can only be misrouted: a throw here
-    // would end the game over a message that it can safely drop.
-    Handle(message, [message] { LogError("The test store has no store to answer {}", message); });
+    // No native store stands behind this one, so such an answer can only be misrouted. The engine
+    // logs what a handler throws, and the frame goes on.
+    Handle(message, [message] {
+      throw std::logic_error(fmt::format("{} is not implemented in the test store", message));
+    });
   }
 }
 

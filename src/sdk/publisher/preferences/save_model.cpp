@@ -1,5 +1,6 @@
 #include "sdk/publisher/preferences/save_model.h"
 
+#include "base/format.h"
 #include "base/log.h"
 #include "codec/little_endian.h"
 #include "engine/os/preferences.h"
@@ -25,10 +26,12 @@ std::string Frame(const std::string& body, uint32_t crc) {
   return frame + body;
 }
 
+// None for a frame that is too short or fails its markers or its checksum; a length that no frame
+// can have is a FormatError.
 std::optional<std::string_view> BodyOf(std::string_view frame) {
   if (frame.size() < kHeaderSize || !frame.starts_with(kMarkers)) return std::nullopt;
   const auto length = FromLittleEndian<int32_t>(frame.data() + kLengthOffset);
-  if (length < 0) return std::nullopt;
+  if (length < 0) throw FormatError(fmt::format("a frame of length {}", length));
   const std::string_view body = frame.substr(kHeaderSize, length);
   if (Crc32(body) != FromLittleEndian<uint32_t>(frame.data() + kCrcOffset)) return std::nullopt;
   return body;
@@ -117,30 +120,35 @@ void XPrefStoreSaveModel::Save(const Path& path, const std::string& fileName,
   if (onComplete) onComplete();
 }
 
-bool XPrefStoreSaveModel::ReadFrame(std::string_view frame) {
-  const auto body = BodyOf(frame);
-  auto pools = body ? FrameworkUtils::TryJsonDeserialize<Pools>(*body) : std::nullopt;
-  if (!pools) {
-    isLoaded = true;
-    return false;
+bool XPrefStoreSaveModel::ReadFrame(std::string_view frame, bool reports) {
+  try {
+    if (const auto body = BodyOf(frame)) {
+      pools_ = FrameworkUtils::JsonDeserialize<Pools>(*body);
+      return true;
+    }
+  } catch (const FormatError& error) {
+    if (reports) LogError("{}", error.what());
   }
-  pools_ = std::move(*pools);
-  return true;
+  isLoaded = true;
+  return false;
 }
 
 void XPrefStoreSaveModel::LoadFromData(const Path& path, const std::string& fileName) {
   isChanged = true;
   std::error_code ignored;
   const Path file = path / fileName;
-  if (!std::filesystem::exists(file, ignored) || ReadFrame(ReadFile(file).value_or(""))) return;
-  LogWarning("{} is damaged, so its copy is used", fileName);
+  // A frame that is cut short or fails its checksum gives way to the copy quietly; one that cannot
+  // be read for another reason is worth an error.
+  if (!std::filesystem::exists(file, ignored) || ReadFrame(ReadFile(file).value_or(""), true)) {
+    return;
+  }
   LoadFromBackup(fileName);
 }
 
 void XPrefStoreSaveModel::LoadFromBackup(const std::string& fileName) {
   isChanged = true;
   const std::string text = Preferences::Get().Text(fileName + BK_SUFFIX).value_or(kNoBackup);
-  if (!text.empty()) ReadFrame(DecodeBase64(text).value_or(""));
+  if (!text.empty()) ReadFrame(DecodeBase64(text).value_or(""), false);
 }
 
 }  // namespace plumtail

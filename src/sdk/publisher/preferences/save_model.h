@@ -115,7 +115,8 @@ class XPrefStoreSaveModel {
   }
 
   std::string Body() const;
-  bool ReadFrame(std::string_view frame);
+  // False, with isLoaded set, when the frame or its body does not read.
+  bool ReadFrame(std::string_view frame, bool reports);
 
   Pools pools_;
   bool isLoaded = false;

@@ -26,12 +26,20 @@ std::optional<std::string_view> TakeBetween(std::string_view& text, std::string_
   return between;
 }
 
-std::string FailureText(const HttpResult& result, bool has_begun) {
-  if (result.outcome == HttpResult::Outcome::Answered) return result.error;
-  if (result.outcome != HttpResult::Outcome::Aborted) {
-    return "Request Finished with Error! " + result.error;
+// The text of a failure, and the level at which it is logged; an error status is not logged.
+std::pair<std::string, std::optional<LogLevel>> Failure(const HttpResult& result, bool has_begun) {
+  switch (result.outcome) {
+    case HttpResult::Outcome::Answered:
+      return {result.error, std::nullopt};
+    case HttpResult::Outcome::Aborted:
+      if (result.error != kDownloadTimedOut) return {"Request Aborted!", LogLevel::Warning};
+      return {has_begun ? "Processing the request Timed Out!" : "Connection Timed Out!",
+              LogLevel::Error};
+    default:
+      return {
+          "Request Finished with Error! " + (result.error.empty() ? "No Exception" : result.error),
+          LogLevel::Error};
   }
-  return has_begun ? "Processing the request Timed Out!" : "Connection Timed Out!";
 }
 
 void Get(Component& owner, std::string url, double seconds, Callback<std::string_view> on_body,
@@ -39,8 +47,8 @@ void Get(Component& owner, std::string url, double seconds, Callback<std::string
   const auto has_begun = std::make_shared<bool>(false);
   const auto done = [=](HttpResult result) {
     if (result.Succeeded()) return on_body(result.body);
-    const std::string text = FailureText(result, *has_begun);
-    if (result.outcome != HttpResult::Outcome::Answered) LogWarning("{}", text);
+    const auto [text, level] = Failure(result, *has_begun);
+    if (level) Log(*level, text);
     Call(on_fail, text);
   };
   Download(owner, std::move(url), done,

@@ -135,7 +135,6 @@ void SimpleWebview::OnCreate() {
   WebviewCanvas = Find("WebviewCanvas");
   ItemContents = Find<ScrollView>("ItemContents")->Content();
   OnTap(*this, "CloseButton", [this] { OnCloseButton_Clicked(); });
-  Handle("OnBackKey", [this] { OnCloseButton_Clicked(); });
   const Captions captions = CaptionsFor(Desktop::Get().language);
   Find<Label>("TitleText")->SetText(captions.title);
   Find<Label>("CloseButtonText")->SetText(captions.close);
@@ -146,7 +145,7 @@ void SimpleWebview::OnCreate() {
 void SimpleWebview::ShowWebview(const std::string& url) {
   viewButtons.clear();
   ItemContents->DestroyChildren();
-  if (!Host::is_online) return GiveUp("Application NetworkReachability.NotReachable", url);
+  if (!Host::IsOnline()) return GiveUp("Application NetworkReachability.NotReachable", url);
 
   const auto fail = [this, url](const std::string&) { GiveUp("Url is not reachable", url); };
   const auto show = [this, url, fail](const std::string& answer) {
@@ -177,8 +176,8 @@ Routine SimpleWebview::Show() {
   isClickable = false;
   WebviewCanvas->opacity = 0;
   WebviewCanvas->SetActive(true);
-  Input::Get().ClaimBackKey(Owner());
   WebviewCanvas->Require<Animator>()->SetFlag("createDialog", true);
+  Find<Label>("ContentText")->SetText("");
   co_await Seconds(kSecondsBeforeClickable);
 
   isClickable = true;
@@ -191,15 +190,16 @@ Routine SimpleWebview::Show() {
 }
 
 void SimpleWebview::GiveUp(std::string_view reason, const std::string& url) {
-  LogWarning("{} {} skip loading", reason, url);
+  LogError("{} {} skip loading", reason, url);
   isClickable = true;
   OnCloseButton_Clicked();
 }
 
 void SimpleWebview::OnCloseButton_Clicked() {
   if (!isClickable || std::exchange(isClicked, true)) return;
-  Destroy();
   Call(onCloseEvent);
+  isClickable = false;
+  Destroy();
 }
 
 }  // namespace plumtail
