@@ -180,6 +180,11 @@ TEST_F(RoomEditorTest, PapersAndFloorsComeOutOfStorageAndGoBack) {
   Editor().CreateFromInventory(2001, RoomItemType::WALL);
   TapAndAwaitAnswer("RoomEditor/WallRight/btn_install");
   EXPECT_EQ(server.Posts().size(), 2u) << "both were there already";
+  // Hanging the same paper again only takes the install buttons away.
+  player.Absent("btn_install");
+  player.Absent("btn_store");
+  player.Tap("ViewButton");
+  player.Tap("MyRoomTutorialButton3");
 
   TapAndAwaitAnswer("RoomEditor/WallRight/btn_store");
   TapAndAwaitAnswer("RoomEditor/Floor/btn_store");
@@ -253,7 +258,8 @@ TEST_F(RoomEditorTest, AYesToTheQuestionShowsTheHouseEvenDuringATrip) {
 TEST_F(RoomEditorTest, TheComfortTipNamesTheBonusesWhenThereAreAny) {
   Open();
   player.Tap("ScoreSlot");
-  EXPECT_THAT(player.TextOf("TextDialogue"), testing::EndsWith("comes home."));
+  EXPECT_THAT(player.TextOf("TextDialogue"), testing::EndsWith("comes home.\n"));
+  Shot("comfort-tip");
   player.Tap("ButtonOk");
   Furnish(kSofa, 3, 3);
   player.Tap("ScoreSlot");
