@@ -90,6 +90,8 @@ TEST_F(TicketWindowTest, MissingFilmsAreAskedAboutAndMissingHeartsOfferTheStore)
   OpenBag("3");
   player.Tap("ButtonConfirm");
   ExpectDialog(Text("60", 2));
+  player.Expect("TextDialogue", "2 more films would fit.");
+  Look("trip-films-missing");
   player.Tap("ButtonYes");
   ExpectDialog("@12");
   EXPECT_TRUE(main.TravelingData.isEnd);
@@ -126,6 +128,10 @@ TEST_F(TicketWindowTest, ACosyRoomAndItemsLeftAtHomeAreMentioned) {
   RoomItemInventory::AddItemToMap(1001, 24, false);
   RoomItemInventory::AddItemToMap(1002, 48, false);
   RoomItemInventory::SetScoreTicket();
+  // The last trip's extension picture.
+  main.TravelingData.ExtentionPictureID = 9101013;
+  main.TravelingData.ExtentionUseCash = 5;
+  main.TravelingData.ExtentionTripStartTime = main.TravelingData.TripStartTime;
   OpenBag("9");
   player.Absent("Button_Film2");
   player.Expect("panelComfort");
@@ -141,6 +147,11 @@ TEST_F(TicketWindowTest, ACosyRoomAndItemsLeftAtHomeAreMentioned) {
   player.Tap("sortenTimeByComportPanel/ButtonOk");
   player.Absent("sortenTimeByComportPanel");
   EXPECT_FALSE(Ui().isInterfaceOnScreen());
+
+  // The start leaves them be, and they are not this trip's.
+  EXPECT_EQ(main.TravelingData.ExtentionPictureID, 9101013);
+  EXPECT_EQ(main.TravelingData.ExtentionUseCash, 5);
+  EXPECT_FALSE(main.TravelingData.HasExtention());
 }
 
 TEST_F(TicketWindowTest, TheFarewellShowsWhatWasPacked) {
