@@ -6,6 +6,8 @@
 #include "core/player/room_item_inventory.h"
 #include "core/save/plain_store.h"
 #include "device/notification_center.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 
 namespace plumtail {
 namespace {
@@ -226,6 +228,25 @@ TEST_F(TicketWindowTest, StarsBringEveryPictureHomeAtOnce) {
   EXPECT_THAT(FindInScene<NotificationCenter>()->Pending(), testing::IsEmpty());
   ClosePicture();
   player.Until("pictureNo", "No.7");
+}
+
+TEST_F(TicketWindowTest, ThePanelWritesNoTimeBeforeTheTripsStart) {
+  LeaveOnTrip(player, {"3001011"});
+  main.TravelingData.TripStartTime = Now().AddMinutes(5);
+  OpenTickets();
+  player.Expect("TravelingPanel");
+  EXPECT_EQ(FindInScene("TravelingLeftTime")->Require<Label>()->GetText(), "");
+  main.TravelingData.TripStartTime = Now();
+  player.Wait(1.2);
+  player.Expect("TravelingLeftTime", "min");
+}
+
+TEST_F(TicketWindowTest, ASlotKeepsTheIconThatItStoredWhateverTheTicket) {
+  Save::SaveString("TicketSlotSprite0", "heart");
+  main.TicketList.TicketChangeTime = Now().AddHours(1);
+  OpenTickets();
+  EXPECT_EQ(FindInScene("Ticket_Slot (0)")->Find<Image>("itemIcon")->GetSprite(),
+            main.SpriteIcons("heart"));
 }
 
 TEST_F(TicketWindowTest, BetweenTheTutorialsTheReturnCostsWhatThePanelShows) {

@@ -192,6 +192,16 @@ TEST_F(MainSystemTest, LeftTimeUsesTheLargestUnitAboveOne) {
     EXPECT_EQ(LeftTime(TimeSpan::FromSeconds(seconds)), text);
 }
 
+TEST_F(MainSystemTest, ClockTimeLeavesOutWholeDays) {
+  const std::pair<double, const char*> cases[] = {{86400 + 2 * 3600 + 300, "2 hr 5 min"},
+                                                  {86400, "0 hr 0 min"},
+                                                  {3600, "1 hr 0 min"},
+                                                  {3599, "59 min 59 sec"},
+                                                  {-200, "-3 min -20 sec"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(ClockTime(TimeSpan::FromSeconds(seconds)), text);
+}
+
 TEST_F(MainSystemTest, PicturesFallBackOrAreNone) {
   EXPECT_TRUE(main.SpriteTownFrame("1"));
   EXPECT_TRUE(main.RoomSpine("room_fireplace"));

@@ -79,6 +79,22 @@ TEST_F(RoomEditorTest, TheFootprintAndTheOkButtonShowWhereAPieceFits) {
   EXPECT_EQ(sofa.Owner().Position(), TileAt(3, 3).Vector);
 }
 
+TEST_F(RoomEditorTest, TheButtonsWaitWhileAPieceMovesAndFollowItOnceItRests) {
+  Furnish(kSofa, 3, 3);
+  OpenForEditing();
+  player.Tap(kSofaPicture);
+  Controller& controller = *Editor().Find<Controller>("Controller");
+  Node& sofa = TileAt(3, 3).Item->Owner();
+  const Vec2 resting = controller.Owner().WorldPosition();
+  controller.BeginDrag(sofa.WorldPosition());
+  sofa.SetPosition(TileAt(6, 6).Vector);
+  player.Step();
+  EXPECT_EQ(controller.Owner().WorldPosition(), resting);
+  controller.EndDrag();
+  player.Step();
+  EXPECT_NE(controller.Owner().WorldPosition(), resting);
+}
+
 TEST_F(RoomEditorTest, OnlyARealChangeIsSentAndARefusedOneStaysInHand) {
   Furnish(kSofa, 3, 3);
   OpenForEditing();
