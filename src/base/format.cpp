@@ -70,6 +70,23 @@ std::string FormatArgument::ToString(std::string_view pattern) const {
   return std::string(std::get<std::string_view>(value_));
 }
 
+bool FormatArgument::IsOne() const {
+  if (const auto* whole = std::get_if<int64_t>(&value_)) return *whole == 1 || *whole == -1;
+  if (const auto* real = std::get_if<double>(&value_)) return *real == 1 || *real == -1;
+  return false;
+}
+
+namespace {
+
+// The words of "{0|day|days}", after the index.
+std::string_view ChooseWord(const FormatArgument& count, std::string_view words) {
+  const size_t bar = words.find('|');
+  if (bar == std::string_view::npos) throw FormatError(fmt::format("No plural in \"{}\"", words));
+  return count.IsOne() ? words.substr(0, bar) : words.substr(bar + 1);
+}
+
+}  // namespace
+
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
   std::string text;
   for (size_t at = 0; at < pattern.size(); ++at) {
@@ -82,13 +99,19 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     }
     const size_t end = pattern.find('}', at);
     const std::string_view inside = pattern.substr(at + 1, end - at - 1);
-    const size_t colon = inside.find(':');
+    const size_t colon = inside.find_first_of(":|");
     const int index = TryParseInt(inside.substr(0, colon)).value_or(-1);
     if (end == std::string_view::npos || index < 0 || index >= std::ssize(arguments)) {
       throw FormatError(fmt::format("No argument for {{{}}} in \"{}\"", inside, pattern));
     }
-    text += arguments.begin()[index].ToString(
-        colon == std::string_view::npos ? "" : inside.substr(colon + 1));
+    const FormatArgument& argument = arguments.begin()[index];
+    if (colon == std::string_view::npos) {
+      text += argument.ToString("");
+    } else if (inside[colon] == '|') {
+      text += ChooseWord(argument, inside.substr(colon + 1));
+    } else {
+      text += argument.ToString(inside.substr(colon + 1));
+    }
     at = end;
   }
   return text;

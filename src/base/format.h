@@ -34,6 +34,8 @@ class FormatArgument {
   FormatArgument(const char* value) : value_(std::string_view(value)) {}
 
   std::string ToString(std::string_view pattern) const;
+  // Whether it is a count of one, for which English writes the singular.
+  bool IsOne() const;
 
  private:
   std::variant<int64_t, double, std::string_view> value_;
@@ -41,8 +43,9 @@ class FormatArgument {
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
-// Fills the placeholders of a text that comes from data: "{0}", "{1:D2}", "{0:#,##}". Doubled
-// braces stand for one. Throws FormatError when a placeholder has no argument.
+// Fills the placeholders of a text that comes from data: "{0}", "{1:D2}", "{0:#,##}". A choice of
+// words, "{0|day|days}", writes the first for a count of one and the second for any other count.
+// Doubled braces stand for one. Throws FormatError when a placeholder has no argument.
 template <typename... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
   return FormatList(pattern, {FormatArgument(arguments)...});

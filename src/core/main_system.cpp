@@ -130,4 +130,12 @@ std::string LeftTime(TimeSpan span) {
   return in(seconds, seconds > 1 ? "time8" : "time4");
 }
 
+std::string ClockTime(TimeSpan span) {
+  constexpr TextId kHoursAndMinutes{"time9"};
+  constexpr TextId kMinutesAndSeconds{"time10"};
+  return static_cast<int>(span.TotalHours()) > 0
+             ? Text(kHoursAndMinutes, span.Hours(), span.Minutes())
+             : Text(kMinutesAndSeconds, span.Minutes(), span.Seconds());
+}
+
 }  // namespace plumtail

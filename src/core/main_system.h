@@ -250,5 +250,7 @@ class MainSystem {
 
 // A span in its largest unit, in the player's language: "3 days", "40 min".
 std::string LeftTime(TimeSpan span);
+// A timer's reading: "1 hr 5 min", or under an hour "3 min 20 sec". Whole days are left out.
+std::string ClockTime(TimeSpan span);
 
 }  // namespace plumtail

@@ -27,6 +27,8 @@ void CopyAndTell(const std::string& text) {
 
 void OfferStore(std::string_view currency) {
   const bool hearts = currency == "heart";
+  // A price in anything else has no store tab to offer.
+  if (!hearts && currency != "cash") return;
   Ui().OpenConfirm(Text(hearts ? kShortOfHearts : kShortOfStars), [hearts](bool yes) {
     if (yes) Ui().OpenStore(hearts ? Enums::StoreType::heart : Enums::StoreType::cash);
   });

@@ -19,6 +19,7 @@ void ShowAlert(TextId text = kRequestFailed, Callback<> done = {});
 void CopyAndTell(const std::string& text);
 
 // Says that the player is short of "heart" or "cash", and on a yes opens the store on that tab.
+// Any other currency has no tab, and nothing is offered.
 void OfferStore(std::string_view currency);
 
 // True when the player can pay. Otherwise it offers the store.

@@ -53,6 +53,8 @@ TEST(FormatTest, FillsPlaceholders) {
   EXPECT_EQ(Format("{0:#,##}|{1:#,##}|{2:#,##}", 1234567, 0, -1000), "1,234,567||-1,000");
   EXPECT_EQ(Format("{0:#,##.0}|{1:#,##.0}|{2:0.##}", 1234.56, 0.5, 2.5), "1,234.6|.5|2.5");
   EXPECT_EQ(Format("{0} {1}", 0.1f, true), "0.1 True");
+  EXPECT_EQ(Format("{0} {0|day|days}, {1} {1|film|films}", 1, 2), "1 day, 2 films");
+  EXPECT_THROW(Format("{0|day}", 1), FormatError);
   EXPECT_THROW(Format("{1}", 1), FormatError);
   EXPECT_THROW(Format("{0", 1), FormatError);
 }

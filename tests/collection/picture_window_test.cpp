@@ -96,16 +96,18 @@ TEST_F(PictureWindowTest, ALongFinishedTripEndsWithAHomePicture) {
   player.Expect("transformMyCat");
 }
 
-TEST_F(PictureWindowTest, ARestartAtTheLastPictureBringsNoEarlyHomePicture) {
+// Only a home picture and the loop's own end start the wait anew, so the one that ran out while
+// the cat was away is still there after a restart.
+TEST_F(PictureWindowTest, ARestartAtTheLastPictureFindsTheHomeWaitAsItWas) {
+  const DateTime due = main.HomeWaitStartTime;
   LeaveOnTrip(player, {"9101013"});
   player.Skip(16 * 60);
   player.Until("ButtonComplete");
+  EXPECT_EQ(main.HomeWaitStartTime, due);
   RestartClient();
   player.GoHome();
-  player.Wait(3);
-  player.Expect("transformMyCat");
-  player.Absent("Picture");
-  EXPECT_EQ(main.User.PictureTotalCount, 5);
+  player.Until("pictureNo", "No.6");
+  EXPECT_TRUE(main.RewardPictureList->isHomePicture);
 }
 
 TEST_F(PictureWindowTest, NeitherLoopActsDuringTheFilmTutorial) {

@@ -6,6 +6,8 @@
 #include "core/player/room_item_inventory.h"
 #include "core/save/plain_store.h"
 #include "device/notification_center.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 
 namespace plumtail {
 namespace {
@@ -90,6 +92,8 @@ TEST_F(TicketWindowTest, MissingFilmsAreAskedAboutAndMissingHeartsOfferTheStore)
   OpenBag("3");
   player.Tap("ButtonConfirm");
   ExpectDialog(Text("60", 2));
+  player.Expect("TextDialogue", "2 more films would fit.");
+  Look("trip-films-missing");
   player.Tap("ButtonYes");
   ExpectDialog("@12");
   EXPECT_TRUE(main.TravelingData.isEnd);
@@ -126,6 +130,10 @@ TEST_F(TicketWindowTest, ACosyRoomAndItemsLeftAtHomeAreMentioned) {
   RoomItemInventory::AddItemToMap(1001, 24, false);
   RoomItemInventory::AddItemToMap(1002, 48, false);
   RoomItemInventory::SetScoreTicket();
+  // The last trip's extension picture.
+  main.TravelingData.ExtentionPictureID = 9101013;
+  main.TravelingData.ExtentionUseCash = 5;
+  main.TravelingData.ExtentionTripStartTime = main.TravelingData.TripStartTime;
   OpenBag("9");
   player.Absent("Button_Film2");
   player.Expect("panelComfort");
@@ -141,6 +149,11 @@ TEST_F(TicketWindowTest, ACosyRoomAndItemsLeftAtHomeAreMentioned) {
   player.Tap("sortenTimeByComportPanel/ButtonOk");
   player.Absent("sortenTimeByComportPanel");
   EXPECT_FALSE(Ui().isInterfaceOnScreen());
+
+  // The start leaves them be, and they are not this trip's.
+  EXPECT_EQ(main.TravelingData.ExtentionPictureID, 9101013);
+  EXPECT_EQ(main.TravelingData.ExtentionUseCash, 5);
+  EXPECT_FALSE(main.TravelingData.HasExtention());
 }
 
 TEST_F(TicketWindowTest, TheFarewellShowsWhatWasPacked) {
@@ -215,6 +228,25 @@ TEST_F(TicketWindowTest, StarsBringEveryPictureHomeAtOnce) {
   EXPECT_THAT(FindInScene<NotificationCenter>()->Pending(), testing::IsEmpty());
   ClosePicture();
   player.Until("pictureNo", "No.7");
+}
+
+TEST_F(TicketWindowTest, ThePanelWritesNoTimeBeforeTheTripsStart) {
+  LeaveOnTrip(player, {"3001011"});
+  main.TravelingData.TripStartTime = Now().AddMinutes(5);
+  OpenTickets();
+  player.Expect("TravelingPanel");
+  EXPECT_EQ(FindInScene("TravelingLeftTime")->Require<Label>()->GetText(), "");
+  main.TravelingData.TripStartTime = Now();
+  player.Wait(1.2);
+  player.Expect("TravelingLeftTime", "min");
+}
+
+TEST_F(TicketWindowTest, ASlotKeepsTheIconThatItStoredWhateverTheTicket) {
+  Save::SaveString("TicketSlotSprite0", "heart");
+  main.TicketList.TicketChangeTime = Now().AddHours(1);
+  OpenTickets();
+  EXPECT_EQ(FindInScene("Ticket_Slot (0)")->Find<Image>("itemIcon")->GetSprite(),
+            main.SpriteIcons("heart"));
 }
 
 TEST_F(TicketWindowTest, BetweenTheTutorialsTheReturnCostsWhatThePanelShows) {

@@ -186,10 +186,20 @@ TEST_F(MainSystemTest, TheStartLanguageIsStoredWhateverTheDevice) {
 
 TEST_F(MainSystemTest, LeftTimeUsesTheLargestUnitAboveOne) {
   const std::pair<double, const char*> cases[] = {
-      {3 * 86400, "3 days"}, {2 * 86400, "2 day"}, {86400, "24 hr"}, {5400, "1 hr"},
-      {179, "2 min"},        {60, "60 sec"},       {-5, "-5 sec"}};
+      {3 * 86400, "3 days"}, {2 * 86400, "2 days"}, {86400, "24 hr"}, {5400, "1 hr"},
+      {179, "2 min"},        {60, "60 sec"},        {-5, "-5 sec"}};
   for (const auto& [seconds, text] : cases)
     EXPECT_EQ(LeftTime(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST_F(MainSystemTest, ClockTimeLeavesOutWholeDays) {
+  const std::pair<double, const char*> cases[] = {{86400 + 2 * 3600 + 300, "2 hr 5 min"},
+                                                  {86400, "0 hr 0 min"},
+                                                  {3600, "1 hr 0 min"},
+                                                  {3599, "59 min 59 sec"},
+                                                  {-200, "-3 min -20 sec"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(ClockTime(TimeSpan::FromSeconds(seconds)), text);
 }
 
 TEST_F(MainSystemTest, PicturesFallBackOrAreNone) {

@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/calls/ajax_sns_content.h"
 #include "social/feed/post_hearts.h"
 #include "social/feed/posts.h"
@@ -89,6 +90,17 @@ TEST_F(Feed, HeartsArriveWhileItIsOpenAndTheHomeBadgeFollows) {
   player.Back();
   EXPECT_FALSE(Ui().isSNSScreen);
   player.Absent("badgeIcon");
+}
+
+TEST_F(Feed, ASortLeavesTheListWhereTheSortListPutIt) {
+  Tap({"Button_SNS", "sortTypeButton"});
+  const auto scrolled = [] {
+    return FindInScene("scrollView")->Require<ScrollView>()->Position().y;
+  };
+  EXPECT_EQ(scrolled(), 1);
+  Tap({"ButtonSort1"});
+  player.Expect("sortTypeText", "@content_sort_1");
+  EXPECT_EQ(scrolled(), 1);
 }
 
 TEST_F(Feed, ARefusedCollectionRestartsAndKeepsWhatCameBeforeIt) {
@@ -196,6 +208,16 @@ TEST_F(Feed, RepliesStayUnreadUntilTheyHaveShown) {
   player.Expect("Text_Reply", "Biscuit");
   player.Absent("imageNewReply");
   EXPECT_FALSE(Load::LoadBool(kPost3));
+}
+
+TEST_F(Feed, TheFirstTutorialsPostIsMarkedInItsTimeButShowsItsRepliesAtOnce) {
+  SNSContentInfo& post = *FindPost(kPost1);
+  post.UploadTime = Now();
+  post.ReplyList = {true, {100000112}};
+  Tap({"Button_SNS"});
+  player.Absent(kPost1 + "/imageNewReply");
+  Tap({kPost1});
+  player.Expect("Text_Reply", "Biscuit");
 }
 
 TEST_F(Feed, ARepostOfAnUnknownKindOpensAndShares) {
@@ -361,6 +383,21 @@ TEST_F(Feed, UnseenStoriesAreLockedOrLeftOut) {
   Tap({"ButtonClose", "ButtonEventList"});
   player.Expect("listGrid/1");
   player.Absent("Lock");
+}
+
+TEST_F(Feed, ABuildWithEveryCatListsThemAllButCountsNoFollower) {
+  main.CatsData.EnCount = {{"1", 3}, {"2", 1}};
+  Ui().OpenSNSFollower();
+  player.Expect("textSubtitle", Text("84", 1));
+  Ui().CloseWindowStep(true);
+
+  main.isMode = Enums::GameMode::T;
+  main.isAllContents = true;
+  Ui().OpenSNSFollower();
+  player.Expect("textSubtitle", Text("84", 0));
+  EXPECT_GT(
+      FindInScene("SNSFollowerPanel")->Find<ScrollView>("listGrid")->Content().Children().size(),
+      2u);
 }
 
 TEST_F(Feed, TheSideSceneIsBackedByTheLastScreenshotOfTheGame) {

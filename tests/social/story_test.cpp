@@ -36,7 +36,7 @@ class StoryTest : public CollectingTest {
   int ends = 0;
 };
 
-TEST_F(StoryTest, APageIsTypedOnceItHasArrivedAndATapAnywhereFinishesIt) {
+TEST_F(StoryTest, APageIsTypedOnceItHasArrivedAndATapAnywhereFinishesButDoesNotTurnIt) {
   Open(kTailEvent);
   player.Until("novelTitle");
   player.Absent("textMessage");
@@ -47,6 +47,10 @@ TEST_F(StoryTest, APageIsTypedOnceItHasArrivedAndATapAnywhereFinishesIt) {
   player.Tap(Vec2(-250, 400));
   EXPECT_GT(player.TextOf("textMessage").size(), begun.size());
   player.Back();
+  player.Until("NextButton");
+  player.Tap(Vec2(-250, 400));
+  player.Wait(0.5);
+  player.Expect("novelTitle");
 
   player.Tap("NextButton");
   player.Absent("novelTitle");
@@ -164,7 +168,9 @@ class TutorialTest : public CollectingTest {
     Named("tutorialPanel")->SetActive(true);
     return *FindInScene<TutorialOverlay>();
   }
-  void PlayOn() { player.TapWhile("tutorialPanel", "Pages|buttonNextDialogue|focusIcon|ButtonOk"); }
+  void PlayOn() {
+    player.TapWhile("tutorialPanel", "NextButton|buttonNextDialogue|focusIcon|ButtonOk");
+  }
 
   Tuto_Manager& progress = Tuto_Manager::Instance();
 };
@@ -207,6 +213,23 @@ TEST_F(TutorialTest, MissingTargetsWordsAndRewardTypesDoNotStopIt) {
   EXPECT_TRUE(progress.isCompleteTutorialForMyRoom);
   EXPECT_TRUE(WasLogged("lacks the dialogue \"myroom2\""));
   EXPECT_TRUE(WasLogged("lacks the target \"MyRoomTutorialButton4\""));
+}
+
+TEST_F(TutorialTest, ARewardsCountFollowsItsNameWithNoSpace) {
+  player.Tap("buttonMyRoom");
+  player.Until(
+      [&] {
+        if (player.Sees("SystemUI_ResultItem")) return true;
+        for (const char* name : {"NextButton", "buttonNextDialogue", "focusIcon", "ButtonOk"}) {
+          if (player.Sees(name)) {
+            player.Tap(name);
+            break;
+          }
+        }
+        return false;
+      },
+      "the reward");
+  player.Expect("SystemUI_ResultItem", Text("77", Db().DB_RoomItemByID[1001]["name"] + "x1"));
 }
 
 TEST_F(TutorialTest, TheRoomsTutorialIgnoresTheBackKeyAndBeginsAnewAfterARefusal) {

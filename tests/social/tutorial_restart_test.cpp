@@ -78,7 +78,7 @@ class Newcomer {
     if (Stage::Get().SceneName() != "Game") throw PlayError("A refusal has restarted the game");
     if (Tuto_Manager::Instance().AreTripTutorialsComplete()) return true;
     // The last two can be reached only between the tutorials.
-    for (const char* name : {"ButtonOk", "ButtonComplete", "Pages", "buttonNextDialogue",
+    for (const char* name : {"ButtonOk", "ButtonComplete", "NextButton", "buttonNextDialogue",
                              "focusIcon", "Ticket_Slot (1)", "Button_Trip"}) {
       const std::vector<Ref<Node>> nodes = screen::Matches(name);
       const auto point = nodes.empty() ? std::nullopt : screen::TapPoint(*nodes.front());

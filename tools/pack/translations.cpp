@@ -22,7 +22,10 @@ std::set<std::string> Placeholders(std::string_view written) {
   const std::string text = Replace(written, "{{", "");
   std::set<std::string> found;
   for (size_t at = 0; (at = text.find('{', at)) != std::string::npos; ++at) {
-    found.insert(text.substr(at, std::min(text.find('}', at), text.size()) - at + 1));
+    const std::string placeholder =
+        text.substr(at, std::min(text.find('}', at), text.size()) - at + 1);
+    // A choice of words is a language's own grammar, which the others need not have.
+    if (!Contains(placeholder, "|")) found.insert(placeholder);
   }
   if (Contains(text, kCatName)) found.emplace(kCatName);
   return found;

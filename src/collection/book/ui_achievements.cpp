@@ -188,7 +188,9 @@ void UI_Achievements_Slot::InitSlot(const Row& achievement, Callback<const Row&>
 
   Find("achieveIcon")->SetActive(isComplete_);
   Find("lockPanel")->SetActive(!isComplete_);
-  Find("achieveChecker")->SetActive(isComplete_ && !isRewarded_);
+  Find("achieveChecker")->SetActive(isComplete_);
+  // A reached row stays lit once it is taken; only what is still to take says so.
+  Find("claimTag")->SetActive(isComplete_ && !isRewarded_);
   Find("rewardChecker")->SetActive(isRewarded_);
 }
 

@@ -41,7 +41,7 @@ constexpr TextId kAskToPay{"203"};
 ResultTravelingData& Trip() { return MainSystem::Instance().TravelingData; }
 
 bool IsOnTrip() { return !Trip().TripID.empty() && !Trip().isEnd; }
-bool IsBought() { return Trip().ExtentionUseCash > 0 || Trip().ExtentionPictureID != 0; }
+bool IsBought() { return Trip().HasExtention(); }
 bool HasRoomForPicture() { return Trip().PictureCount < kMostPictures; }
 bool IsStillTravelling() {
   return IsOnTrip() && !Trip().isCompleteNow && Now() < Trip().TripFinishTime;
@@ -97,6 +97,7 @@ void AppendToTrip(int save_id, int price) {
   ResultTravelingData& trip = Trip();
   trip.ExtentionPictureID = save_id;
   trip.ExtentionUseCash = price;
+  trip.ExtentionTripStartTime = trip.TripStartTime;
   ++trip.PictureCount;
   trip.SendPictureID.push_back(std::to_string(save_id));
   trip.TakePictureState.push_back(false);

@@ -14,14 +14,8 @@ namespace plumtail {
 namespace {
 
 constexpr TextId kTimeLeft{"184"};
-constexpr TextId kHoursAndMinutes{"time9"};
-constexpr TextId kMinutesAndSeconds{"time10"};
 
-std::string TimeLeftText(TimeSpan left) {
-  return Text(kTimeLeft, left.TotalHours() < 1
-                             ? Text(kMinutesAndSeconds, left.Minutes(), left.Seconds())
-                             : Text(kHoursAndMinutes, left.Hours(), left.Minutes()));
-}
+std::string TimeLeftText(TimeSpan left) { return Text(kTimeLeft, ClockTime(left)); }
 
 }  // namespace
 

@@ -58,14 +58,6 @@ void SkipPicture(const PictureData& data) {
   ++main.TravelingData.TakePictureCount;
 }
 
-// With its last picture a trip is over for the server. A restart before the loop has ended it too
-// must not find the wait that ran out while the cat was away.
-bool RestartsHomeWait(const PictureData& data) {
-  if (data.isHomePicture) return true;
-  const ResultTravelingData& trip = MainSystem::Instance().TravelingData;
-  return !data.isTutorial && trip.TakePictureCount >= trip.PictureCount && !IsHomePictureOwed();
-}
-
 void BookPicture(const std::string& picture_id, const PictureCats& cats) {
   MainSystem& main = MainSystem::Instance();
   main.GetCollectionPicture(Enums::CollectionType::Picture, picture_id);
@@ -151,7 +143,7 @@ void Picture_Manager::TakePicture() {
   const Callback<bool> on_answer = Guard([this, cats](bool ok) {
     if (!ok) return RestartClient();
     BookPicture(picture_["id"], cats);
-    if (RestartsHomeWait(data_)) MainSystem::Instance().RefrashHomePictureWait();
+    if (data_.isHomePicture) MainSystem::Instance().RefrashHomePictureWait();
     ShowFX();
   });
   if (data_.isHomePicture) {

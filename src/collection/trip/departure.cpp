@@ -95,12 +95,10 @@ void UI_TripComfort::OnCreate() {
 void UI_TripComfort::ShowComfort(int bonusSeconds) {
   PlaySE("open");
   const TimeSpan bonus = TimeSpan::FromSeconds(bonusSeconds);
-  // The player may have lingered over the farewell for longer than the trip takes.
-  const TimeSpan left =
-      std::max(MainSystem::Instance().TravelingData.TripFinishTime - Now(), TimeSpan());
+  // Below zero when the player lingered over the farewell for longer than the trip takes.
+  const TimeSpan left = MainSystem::Instance().TravelingData.TripFinishTime - Now();
   Find<Label>("TextDialogue")
-      ->SetText(
-          Text(kComfortSaves, LeftTime(bonus), TripTimeText(left + bonus), TripTimeText(left)));
+      ->SetText(Text(kComfortSaves, LeftTime(bonus), ClockTime(left + bonus), ClockTime(left)));
 }
 
 }  // namespace plumtail

@@ -12,8 +12,6 @@
 namespace plumtail {
 namespace {
 
-constexpr TextId kHoursAndMinutes{"time9"};
-constexpr TextId kMinutesAndSeconds{"time10"};
 constexpr SettingId kMinutesAfterReturn{"take_home_pic_after_return"};
 
 // For a picture whose whole travel time the comfort bonus has eaten.
@@ -96,12 +94,6 @@ bool IsHomePictureOwed() {
   const MainSystem& main = MainSystem::Instance();
   const TimeSpan at_home = Now() - main.TravelingData.TripFinishTime;
   return main.HasFeedRoom() && at_home.TotalMinutes() > SettingRange(kMinutesAfterReturn).Draw();
-}
-
-std::string TripTimeText(TimeSpan span) {
-  const int hours = static_cast<int>(span.TotalHours());
-  return hours > 0 ? Text(kHoursAndMinutes, hours, span.Minutes())
-                   : Text(kMinutesAndSeconds, span.Minutes(), span.Seconds());
 }
 
 }  // namespace plumtail

@@ -44,7 +44,4 @@ void MarkTripReturned();
 // Whether the trip ended so long ago that the cat has taken a picture at home since.
 bool IsHomePictureOwed();
 
-// "3 min 20 sec", or from an hour on "1 hr 5 min".
-std::string TripTimeText(TimeSpan span);
-
 }  // namespace plumtail

@@ -175,7 +175,7 @@ void UI_Trip_TicketList::StartTrip(int pictureCount) {
   if (!plan) return ShowAlert();
 
   MainSystem& main = MainSystem::Instance();
-  main.TravelingData = plan->trip;
+  main.TravelingData.StartFrom(plan->trip);
   UseFilmItem(main.TripPackage, plan->trip.PictureCount);
   Ui().ShowLoading(true);
   Ajax_Trip::StartTrip(Guard([this, plan = *plan](bool ok) {

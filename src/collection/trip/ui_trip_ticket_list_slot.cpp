@@ -1,7 +1,5 @@
 #include "collection/trip/ui_trip_ticket_list_slot.h"
 
-#include <algorithm>
-
 #include "base/format.h"
 #include "collection/trip/trip_rules.h"
 #include "core/main_system.h"
@@ -21,10 +19,7 @@ void UI_Trip_TicketListSlot::InitSlot(bool isResetList, const Row& itemData,
   itemData_ = itemData;
   OnClickResult_ = std::move(onClickResult);
   spriteName_ = Load::LoadString(SpriteKey());
-  // The offers also change while the window is closed, and leave another ticket's icon behind.
-  if (isResetList || std::ranges::count(itemData.List("icon_sprite"), spriteName_) == 0) {
-    SetSlotSprite();
-  }
+  if (isResetList || spriteName_.empty()) SetSlotSprite();
 
   Find<Image>("itemIcon")->SetSprite(MainSystem::Instance().SpriteIcons(spriteName_));
   Find<Label>("itemName")->SetText(itemData["name"]);

@@ -61,11 +61,12 @@ void UI_Trip_TicketList::ShowTraveling() {
 Routine UI_Trip_TicketList::CountDownTrip() {
   const Ref<Label> TravelingLeftTime = Find<Label>("TravelingLeftTime");
   while (!IsTripOver()) {
-    const TimeSpan left = Trip().TripFinishTime - std::max(Now(), Trip().TripStartTime);
-    TravelingLeftTime->SetText(Text(kHomeIn, TripTimeText(left)));
+    // Before its start, which the clock may not have reached, a trip shows no time.
+    if (Now() >= Trip().TripStartTime) {
+      TravelingLeftTime->SetText(Text(kHomeIn, ClockTime(Trip().TripFinishTime - Now())));
+    }
     co_await Seconds(1);
   }
-  TravelingLeftTime->SetText(Text(kHomeIn, TripTimeText(TimeSpan())));
   if (!Tuto_Manager::Instance().IsLeadingTrips()) OnClick_Close();
 }
 

@@ -39,7 +39,8 @@ ResultTravelingData ResultTravelingData::FromServer(const UserTour& tour) {
                            .TakePictureCount = tour.AcquiredPictureNowCount,
                            .TripStartTime = tour.TourStartTime,
                            .ExtentionPictureID = tour.PictureExtensionId,
-                           .ExtentionUseCash = tour.PictureExtenstionUseStar};
+                           .ExtentionUseCash = tour.PictureExtenstionUseStar,
+                           .ExtentionTripStartTime = tour.TourStartTime};
   if (tour.AcquirePictureIdList.empty()) return trip;
 
   trip.SendPictureID = Split(tour.AcquirePictureIdList, ',');
@@ -51,6 +52,19 @@ ResultTravelingData ResultTravelingData::FromServer(const UserTour& tour) {
     trip.RemovePictureItems.push_back(ItemsOfPicture(tour.UseItemPictureInfo, i));
   }
   return trip;
+}
+
+void ResultTravelingData::StartFrom(ResultTravelingData planned) {
+  planned.TripIdx = TripIdx;
+  planned.ExtentionPictureID = ExtentionPictureID;
+  planned.ExtentionUseCash = ExtentionUseCash;
+  planned.ExtentionTripStartTime = ExtentionTripStartTime;
+  *this = std::move(planned);
+}
+
+bool ResultTravelingData::HasExtention() const {
+  return (ExtentionUseCash > 0 || ExtentionPictureID != 0) &&
+         ExtentionTripStartTime == TripStartTime;
 }
 
 void tripRewardPicture::Init(std::string pid, std::string_view min) {

@@ -29,6 +29,15 @@ struct ResultTravelingData {
   std::vector<bool> TakePictureState;
   int32_t ExtentionPictureID = 0;
   int32_t ExtentionUseCash = 0;
+  // The start of the trip that the extension picture was bought on. A new trip leaves the two
+  // fields above as they were, so they are this trip's only when this is its start.
+  DateTime ExtentionTripStartTime;
+
+  // A new trip, with every field of `planned` but the server's index, which its start's answer
+  // brings, and the extension picture's.
+  void StartFrom(ResultTravelingData planned);
+  // Whether an extension picture was bought on this trip.
+  bool HasExtention() const;
 };
 
 // The tickets on offer. Saved.

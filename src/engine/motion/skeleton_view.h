@@ -28,6 +28,8 @@ class SkeletonView final : public Widget {
   bool HasAnimation(std::string_view animation) const;
   const std::string& AnimationName() const { return animation_; }
   bool IsPlaying() const;
+  // Seconds into the animation, within its length.
+  float AnimationTime() const;
 
   void Draw(Painter& painter, const Rect& rect) override;
   bool Covers(Vec2 local, const Rect& rect) const override;
@@ -35,7 +37,6 @@ class SkeletonView final : public Widget {
  private:
   void Configure(const LayoutElement& element) override;
   Transform Fitting(const Rect& rect) const;
-  float AnimationTime() const;
 
   SkeletonPtr skeleton_;
   std::string skin_;

@@ -45,7 +45,7 @@ std::string CarpenterPresent::CountText() const { return Format("x{0}", count); 
 
 void CarpenterPresent::Take(Callback<> taken) const {
   const auto on_answer = [*this, taken = std::move(taken)](bool ok, const std::string&) {
-    if (!ok) return LogWarning("실패");
+    if (!ok) return LogInfo("실패");
     StartNextWait();
     PlaySE("get_item");
     Ui().OpenResultItem(Text(kPresentReceived, piece.ItemName, count), piece);

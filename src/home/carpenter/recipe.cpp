@@ -18,17 +18,25 @@ std::optional<RecipeMaterial> MaterialAt(const Row& recipe, int place) {
                         recipe.Int(Format("room_item_count_{0}", place + 1))};
 }
 
+std::vector<RecipeMaterial> MaterialPlacesOf(const Row& recipe) {
+  std::vector<RecipeMaterial> places;
+  for (int place = 0; place < kMaterialPlaces; ++place) {
+    if (const std::optional<RecipeMaterial> material = MaterialAt(recipe, place)) {
+      places.push_back(*material);
+    }
+  }
+  return places;
+}
+
 std::vector<RecipeMaterial> MaterialsOf(const Row& recipe) {
   std::vector<RecipeMaterial> materials;
-  for (int place = 0; place < kMaterialPlaces; ++place) {
-    const std::optional<RecipeMaterial> material = MaterialAt(recipe, place);
-    if (!material) continue;
-    const auto earlier = std::ranges::find(materials, material->piece.Id,
+  for (const RecipeMaterial& material : MaterialPlacesOf(recipe)) {
+    const auto earlier = std::ranges::find(materials, material.piece.Id,
                                            [](const RecipeMaterial& m) { return m.piece.Id; });
     if (earlier == materials.end()) {
-      materials.push_back(*material);
+      materials.push_back(material);
     } else {
-      earlier->needed += material->needed;
+      earlier->needed += material.needed;
     }
   }
   return materials;

@@ -21,6 +21,8 @@ RoomItemInfo ResultOf(const Row& recipe);
 // Places count from 0. None for an empty one.
 std::optional<RecipeMaterial> MaterialAt(const Row& recipe, int place);
 
+// Each place that names a material, in order.
+std::vector<RecipeMaterial> MaterialPlacesOf(const Row& recipe);
 // Each material once, with the sum of its places.
 std::vector<RecipeMaterial> MaterialsOf(const Row& recipe);
 

@@ -135,8 +135,9 @@ void UI_RoomRecipe::Refresh() {
 void UI_RoomRecipe::CreateSlot(const Row& recipe) {
   LogInfo("Create Slot {}", recipe["id"]);
   if (!CanMakeOrAlert(recipe)) return;
+  // One for each place, even where two name the same piece: the server counts them so.
   std::vector<RewardItem> used;
-  for (const auto& [piece, needed] : MaterialsOf(recipe)) {
+  for (const auto& [piece, needed] : MaterialPlacesOf(recipe)) {
     used.push_back({RewardTypes::FURNITURE, piece.Id, needed});
   }
   const RewardItem gained{RewardTypes::FURNITURE, ResultOf(recipe).Id, 1};

@@ -63,17 +63,37 @@ void ShowPieceSummary(const Node& root, const RoomItemInfo& info) {
   root.Find("SizeTag")->SetActive(has_footprint);
 }
 
-void ShowPiecePicture(const Node& root, const RoomItemInfo& info, float magnification) {
-  Node& panel = *root.Find("Panel");
+namespace {
+
+// Sets the piece in its panel and answers what of it shows, unscaled.
+Rect LoadPiece(Node& panel, const RoomItemInfo& info) {
   Image& image = *panel.Find<Image>("IconSprite");
   SkeletonView& skeleton = *panel.Find<SkeletonView>("IconSkeleton");
   ImageLoader::SetImage(image, skeleton, info);
+  return ShownBounds(image, skeleton);
+}
 
-  const Rect bounds = ShownBounds(image, skeleton);
+void Magnify(Node& panel, const Rect& bounds, float magnification) {
+  panel.scale = Vec2(magnification);
+  panel.SetPosition(-bounds.Center() * panel.scale);
+}
+
+}  // namespace
+
+void ShowPiecePicture(const Node& root, const RoomItemInfo& info, float magnification) {
+  Node& panel = *root.Find("Panel");
+  const Rect bounds = LoadPiece(panel, info);
   if (bounds.IsEmpty()) return;
   const Vec2 room = panel.Parent()->Size() / bounds.Size();
-  panel.scale = Vec2(std::min({magnification, room.x, room.y}));
-  panel.SetPosition(-bounds.Center() * panel.scale);
+  Magnify(panel, bounds, std::min({magnification, room.x, room.y}));
+}
+
+Vec2 ShowPieceMagnified(const Node& root, const RoomItemInfo& info, float magnification) {
+  Node& panel = *root.Find("Panel");
+  const Rect bounds = LoadPiece(panel, info);
+  if (bounds.IsEmpty()) return {};
+  Magnify(panel, bounds, magnification);
+  return bounds.Size() * magnification;
 }
 
 void ShowPiecePortrait(const Node& root, const RoomItemInfo& info) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/player/room_item.h"
+#include "engine/geometry.h"
 
 // How the item windows and their rows show things. Each function fills the nodes of one kit in
 // layouts/home/item_kit.xml, which it finds below the node that it is given.
@@ -30,6 +31,8 @@ void ShowPieceSummary(const Node& root, const RoomItemInfo& info);
 
 // <piece-picture>: the piece itself, magnified as far as its frame allows.
 void ShowPiecePicture(const Node& root, const RoomItemInfo& info, float magnification = 1.5f);
+// The same, at just that magnification, whatever its frame. Answers the size of what shows.
+Vec2 ShowPieceMagnified(const Node& root, const RoomItemInfo& info, float magnification);
 
 // <piece-portrait>: the picture with the rare mark, the comfort and the footprint.
 void ShowPiecePortrait(const Node& root, const RoomItemInfo& info);

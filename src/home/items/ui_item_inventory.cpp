@@ -63,17 +63,15 @@ void UI_Item_Inventory::OnClick_ViewContentDetail(int itemID, int) {
     InitSlots(kOrdinary);
     UI_Carpenter::RefreshOpenShop();
   });
-  const bool unlimited = Db().DB_ItemByID[itemID].Bool("unlimited");
-  if (isOnlyDecomposite_ && !unlimited) {
-    Ui().OpenItemTrade(itemID, [itemID, rebuild](bool yes) {
+  if (Db().DB_ItemByID[itemID].Bool("unlimited")) return Ui().OpenItemInfo(false, itemID, {});
+  if (isOnlyDecomposite_) {
+    return Ui().OpenItemTrade(itemID, [itemID, rebuild](bool yes) {
       if (yes) DecomposeItem(itemID, rebuild);
     });
-  } else {
-    // Even an unlimited item can be traded in, so its slot too may have to go.
-    Ui().OpenItemInfo(!unlimited, itemID, [rebuild](bool changed) {
-      if (changed) rebuild();
-    });
   }
+  Ui().OpenItemInfo(true, itemID, [rebuild](bool changed) {
+    if (changed) rebuild();
+  });
 }
 
 void UI_Item_Inventory::DestoryUI() {

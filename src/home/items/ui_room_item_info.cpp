@@ -4,6 +4,7 @@
 #include "core/sound/sound_system.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "home/hud/ui_main_top.h"
 #include "home/items/item_deals.h"
 #include "home/items/item_display.h"
@@ -102,8 +103,12 @@ void UI_RoomItemDetail::ShowDetail(const RoomItemInfo& info) {
   constexpr float kMagnification = 3;
   constexpr float kWallMagnification = 5;
   Find<Label>("Title")->SetText(info.ItemName);
-  ShowPiecePicture(Owner(), info,
-                   info.ItemType == RoomItemType::WALL ? kWallMagnification : kMagnification);
+  const Vec2 shown = ShowPieceMagnified(
+      Owner(), info, info.ItemType == RoomItemType::WALL ? kWallMagnification : kMagnification);
+  // Most pieces are larger than the screen at that size, so the player moves them about.
+  ScrollView& scroll = *Find<ScrollView>("DetailScroll");
+  scroll.Content().SetSize(glm::max(scroll.Owner().Size(), shown));
+  scroll.SetPosition(Vec2(0.5f));
   ScaleIn();
 }
 

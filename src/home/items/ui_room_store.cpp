@@ -89,8 +89,8 @@ void UI_RoomStore::ShowSetSlots(int setId) {
   currentCategory_ = Category::SET_UNIT;
   currentSetId_ = setId;
   SetScroll(false);
-  const Rows* pieces = Db().DB_RoomBySetID.Find(setId);
-  ShowSlots(pieces ? *pieces : Rows());
+  // A set without pieces leaves the list as it was.
+  if (const Rows* pieces = Db().DB_RoomBySetID.Find(setId)) ShowSlots(*pieces);
 }
 
 void UI_RoomStore::SetScroll(bool setItem) {

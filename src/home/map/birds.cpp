@@ -83,8 +83,6 @@ void Bird::Walking() {
 
 void Bird::Runaway() {
   Stop();
-  // A bird of a hidden group would appear out of nowhere.
-  if (!Owner().IsActiveInScene()) return;
   const Vec2 place = Owner().WorldPosition();
   Owner().SetParent(*flyLayer_);
   Owner().SetWorldPosition(place);

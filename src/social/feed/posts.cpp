@@ -86,11 +86,16 @@ std::string PostNumberList(const std::vector<std::string>& postIDs) {
   return list;
 }
 
-bool AreRepliesDue(const SNSContentInfo& post) {
+bool HaveRepliesCome(const SNSContentInfo& post) {
   if (post.ReplyList.replyList.empty()) return false;
   return !Tuto_Manager::Instance().isCompleteTutorialForNewGame ||
-         std::ranges::count(Tuto_Manager::SNSContentIDTutorial1, post.PostID) > 0 ||
          (Now() - post.UploadTime).TotalMinutes() > SettingInt(kReplyMinutes);
+}
+
+bool AreRepliesDue(const SNSContentInfo& post) {
+  return HaveRepliesCome(post) ||
+         (!post.ReplyList.replyList.empty() &&
+          std::ranges::count(Tuto_Manager::SNSContentIDTutorial1, post.PostID) > 0);
 }
 
 void MarkRepliesRead(SNSContentInfo& post) {

@@ -23,7 +23,10 @@ std::string PostNumber(const SNSContentInfo& post);
 // The posts' numbers, three to a line.
 std::string PostNumberList(const std::vector<std::string>& postIDs);
 
-// The cats take a while to answer a post, except in the first tutorial.
+// The cats take a while to answer a post, except during the first tutorial. A feed tile marks new
+// replies by this.
+bool HaveRepliesCome(const SNSContentInfo& post);
+// The same, and the first tutorial's own two posts always show theirs when they are opened.
 bool AreRepliesDue(const SNSContentInfo& post);
 void MarkRepliesRead(SNSContentInfo& post);
 

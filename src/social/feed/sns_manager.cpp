@@ -217,8 +217,6 @@ void SNS_Manager::OnClick_SortContent(int sortType) {
   ShowSortType();
   sortTypeListPanel_->SetActive(false);
   InitSNSPanel();
-  // The sort list had sent it to its end, and a new order is read from its start.
-  scrollView_->ScrollToTop();
 }
 
 void SNS_Manager::ShowSortType() {

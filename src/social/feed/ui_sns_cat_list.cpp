@@ -28,12 +28,15 @@ void UI_SNS_CatList::OnCreate() {
 }
 
 void UI_SNS_CatList::ShowFollowers() {
-  const Rows followerEncountList = Followers(ShowsAllContents());
+  const bool lists_all = ShowsAllContents();
+  const Rows followerEncountList = Followers(lists_all);
   Node& list = Find<ScrollView>("listGrid")->Content();
   for (const Row& cat : followerEncountList) {
     Instantiate<UI_SNS_CatListSlot>("SNSFollowerSlot", list)->Show(cat);
   }
-  Find<Label>("textSubtitle")->SetText(Text(kFollowerCount, CountFriends(followerEncountList)));
+  // A build that lists every cat counts none: only the friends that the player made would count.
+  const int friends = lists_all ? 0 : CountFriends(followerEncountList);
+  Find<Label>("textSubtitle")->SetText(Text(kFollowerCount, friends));
   Find("textNoFollowers")->SetActive(followerEncountList.empty());
 }
 

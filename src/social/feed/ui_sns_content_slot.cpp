@@ -61,7 +61,7 @@ void UI_SNS_ContentSlot::ShowHearts(int32_t count) {
 
 void UI_SNS_ContentSlot::InitReply() {
   const SNSContentInfo& post = *FindPost(ContentID);
-  imageNewReply_->SetActive(post.ReplyList.isNew && AreRepliesDue(post));
+  imageNewReply_->SetActive(post.ReplyList.isNew && HaveRepliesCome(post));
 }
 
 void UI_SNS_ContentSlot::CheckAutoDelete() {

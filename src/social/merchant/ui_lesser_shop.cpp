@@ -66,8 +66,8 @@ void UI_Lesser_Shop::OnCreate() {
 }
 
 void UI_Lesser_Shop::DestoryUI() {
-  Destroy();
   Call(resultHandler_);
+  Destroy();
 }
 
 // --- The stall

@@ -56,7 +56,10 @@ void Novel_Manager::OnCreate() {
   textTalk_ = Find<TypingText>("textTalk");
   textMessage_ = Find<TypingText>("textMessage");
   NextButton_ = Find("NextButton");
-  OnTap(*this, "Pages", [this] { OnClick_Next(); });
+  // A tap anywhere hurries the typing along. A page that is all there waits for the next button.
+  OnTap(*this, "Pages", [this] {
+    if (PageText().IsTyping()) OnClick_Next();
+  });
   OnTap(*this, "NextButton", [this] { OnClick_Next(); });
   OnTap(*this, "SkipButton", [this] { OnClick_Skip(); });
   Handle("OnCompleteNovelSceneShow", [this] { OnPageArrived(); });

@@ -28,7 +28,6 @@ namespace plumtail {
 namespace {
 
 constexpr TextId kReceived{"77"};
-constexpr TextId kItemAndCount{"tutorial_item_count"};
 
 constexpr char kTargetTag[] = "TutorialTarget";
 constexpr double kRetrySeconds = 0.1;
@@ -47,7 +46,7 @@ std::string RewardText(const RewardItem& reward, const RewardLook& look) {
   const bool is_currency =
       reward.RewardType == RewardTypes::HEART || reward.RewardType == RewardTypes::STAR;
   return is_currency ? Format("{0} {1}", reward.ItemCount, look.name)
-                     : Text(kItemAndCount, look.name, reward.ItemCount);
+                     : Format("{0}x{1}", look.name, reward.ItemCount);
 }
 
 }  // namespace

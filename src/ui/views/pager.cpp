@@ -1,7 +1,6 @@
 #include "ui/views/pager.h"
 
 #include "base/format.h"
-#include "base/numbers.h"
 #include "core/sound/sound_system.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -34,7 +33,13 @@ void Pager::OnClick_ChangePage(int step) {
   if (page_ + step >= 0 && page_ + step <= last_page_) TurnTo(page_ + step);
 }
 
-int Pager::SliderPage() const { return RoundToInt(pageSlider_->Value() * last_page_); }
+// The slider reads from 1 to the page count, and a page is the whole part of that, so the last one
+// is only at the far end.
+int Pager::SliderPage() const {
+  // What Show set stands for its page whatever the rounding of the float on the way.
+  constexpr float kSlack = 1e-3f;
+  return static_cast<int>(1 + pageSlider_->Value() * last_page_ + kSlack) - 1;
+}
 
 void Pager::ShowBubble() {
   pagePrevSlot_->SetActive(true);

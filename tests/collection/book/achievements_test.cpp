@@ -44,6 +44,11 @@ TEST_F(AchievementsTest, ReachedOnesComeFirstAndOnlyThoseCanBeClaimed) {
 
   player.Tap("TabDone");
   EXPECT_THAT(Listed(), testing::ElementsAre("Achievement2", "Achievement4"));
+  // A taken row is still a reached one, and shows both marks.
+  player.Expect("Achievement4/achieveChecker");
+  player.Expect("Achievement4/rewardChecker");
+  player.Absent("Achievement4/claimTag");
+  Shot("achievements-done");
   player.Tap("Achievement4");
   Dismiss("@169");
   EXPECT_EQ(main.User.Cash, 510);

@@ -63,6 +63,20 @@ TEST_F(AlbumTest, SlotsShowTheMarksOfWhatIsCollectedEvenWhenTheReloadIsRefused) 
   player.Absent("1000_00_1");
 }
 
+TEST_F(AlbumTest, TheSliderReachesTheNextPageOnlyWhereItsNumberBegins) {
+  Ui().OpenCollectionPicture();
+  player.Until("1000_00_1");
+  const Rect track = Named("Pager")->Find("Fill")->Parent()->WorldBounds();
+  const auto at = [&](float share) {
+    return Vec2(glm::mix(track.min.x, track.max.x, share), track.Center().y);
+  };
+  player.Drag(at(0.1f), at(0.9f));
+  player.Expect("pageNumber", "1/2");
+  player.Expect("1000_00_1");
+  player.Drag(at(0.1f), at(1));
+  player.Expect("pageNumber", "2/2");
+}
+
 TEST_F(AlbumTest, TheDetailShowsTheSeenVariantsOfACollectedGroupOnly) {
   const Rows variants = CatLayers("1000_00_1").front();
   const std::string seen = "CatList/" + variants[0]["id"], unseen = "CatList/" + variants[1]["id"];

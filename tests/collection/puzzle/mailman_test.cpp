@@ -33,7 +33,7 @@ class MailmanTest : public CollectingTest {
   }
   void PassStory() {
     player.Until("NovelScene");
-    player.TapWhile("NovelScene", "Pages");
+    player.TapWhile("NovelScene", "NextButton");
   }
   void PassReveal(std::string_view text = "@153") {
     Dismiss(text);

@@ -4,6 +4,9 @@
 #include "home/carpenter/carpenter_manager.h"
 #include "home/carpenter/ui_carpenter.h"
 #include "home/items/items_test.h"
+#include "net/gateway/http_manager.h"
+#include "schema/messages.h"
+#include "support/scripted_server.h"
 
 namespace plumtail {
 namespace {
@@ -147,6 +150,25 @@ TEST_F(RecipeTest, AMaterialNamedTwiceNeedsTheSum) {
   player.Absent("Recipe1/recipeCheck");
   Make("Recipe1");
   Read(Text("249", "Cloth", 11));
+}
+
+TEST_F(RecipeTest, AMaterialNamedTwiceIsSentForEachPlace) {
+  SetColumn("room_recipe", "room_item_id_2", "1102");
+  SetColumn("room_recipe", "room_item_count_2", "1");
+  ScriptedServer server;
+  server.AnswerResult(1);
+  main.GameServerURL = server.Address();
+  HttpManager::Instance()->Initialize(3);
+  HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
+  Ui().OpenRoomRecipe();
+  Make("Recipe1");
+  Read(Text("request_2"));
+  const auto sent = server.Last<UserTradeInteriorItemToInteriorItemRequest>();
+  ASSERT_EQ(sent.UseInteriorItemList.size(), 2u);
+  EXPECT_EQ(std::pair(sent.UseInteriorItemList[0].ItemId, sent.UseInteriorItemList[0].ItemCount),
+            std::pair(1102, 2));
+  EXPECT_EQ(std::pair(sent.UseInteriorItemList[1].ItemId, sent.UseInteriorItemList[1].ItemCount),
+            std::pair(1102, 1));
 }
 
 TEST_F(RecipeTest, AMaterialLeadsToItsOwnRecipeWhichIsThenMade) {

@@ -133,6 +133,36 @@ TEST_F(ItemInventoryTest, ATradeChecksThePriceAndThenTheCount) {
   player.Until("TextDialogue", Text("13"));
 }
 
+TEST_F(ItemInventoryTest, AnUnlimitedItemsWindowAnswersNothingEvenWhenItIsTradedIn) {
+  SetCell(Db().DB_ItemByID, kYarn, "unlimited", "TRUE");
+  for (Row& row : Db().DB_ItemByIndex) {
+    if (row.Int("id") == kYarn) row.Set("unlimited", "TRUE");
+  }
+  player.Tap("Button_Item");
+  player.Tap("TabUnlimited");
+  player.Tap("ItemInvenPanel/3");
+  player.Absent("buttonSellItem");
+  player.Tap("buttonDecomposition");
+  player.Tap("buttonConfirmItemTrade");
+  player.Tap("SystemUI_ResultItem/buttonPanel1/ButtonOk");
+  EXPECT_EQ(Stored(kCloth), 11);
+  // So the list is not built again, and stays on its tab.
+  player.Expect("ItemInvenPanel/3");
+  player.Absent("ItemInvenPanel/1");
+}
+
+TEST_F(ItemInventoryTest, APriceInAnotherCurrencyOffersNoStore) {
+  SetCell(Db().DB_ItemByID, kYarn, "trade_price_type", "film");
+  SetCell(Db().DB_ItemByID, kYarn, "trade_price", "30");
+  Ui().OpenItemInventory(/*isOnlyDecomposite=*/true);
+  player.Tap("ItemInvenPanel/3");
+  player.Tap("buttonConfirmItemTrade");
+  player.Wait(0.5);
+  player.Absent("TextDialogue");
+  player.Expect("buttonConfirmItemTrade");
+  EXPECT_EQ(Stored(kCloth), 10);
+}
+
 TEST_F(ItemInventoryTest, ThePickersAnswerAnIdOrZero) {
   std::vector<int> picks;
   const auto note = [&](int id) { picks.push_back(id); };

@@ -32,6 +32,10 @@ TEST_F(RoomItemsTest, TheStoreSellsAndReopensOnTheViewThatItHad) {
   Ui().PushWindowExternal(*store);
   player.Expect("RoomStore/3002");
   player.Absent("RoomStore/1001");
+
+  // A set that has no pieces leaves those of the last one.
+  store->Owner().Require<UI_RoomStore>()->ShowSetSlots(404);
+  player.Expect("RoomStore/3002");
 }
 
 TEST_F(RoomItemsTest, TheStoreRefusesWhatWouldBeOfNoUseOrCannotBePaid) {
@@ -110,13 +114,15 @@ TEST_F(RoomItemsTest, BuyingByCountIsLimitedByThePurseAlone) {
   EXPECT_EQ(bought, 10);
 }
 
-TEST_F(RoomItemsTest, EveryPieceFitsItsLargeView) {
+// Three times its size, or five for a wall paper: the frame grows to hold it, and scrolls.
+TEST_F(RoomItemsTest, EveryPieceShowsLargeInAFrameThatHoldsIt) {
   for (const RoomItemType type : {RoomItemType::ITEM, RoomItemType::WALL, RoomItemType::FLOOR}) {
     for (const auto& [id, row] : RoomItemRows(type)) {
       if (row["resource_type"] != "sprite") continue;
       Ui().OpenRoomItemDetail({type, row.Int("id")});
       player.Wait(0.4);
       const Node& panel = *FindInScene("RoomItemDetailPanel")->Find("Panel");
+      EXPECT_EQ(panel.scale, Vec2(type == RoomItemType::WALL ? 5 : 3)) << id;
       const Rect frame = panel.Parent()->WorldBounds().Grown(1);
       const Rect picture = panel.Find("IconSprite")->WorldBounds();
       // One side of an oblong piece's sprite is blank.
@@ -126,6 +132,13 @@ TEST_F(RoomItemsTest, EveryPieceFitsItsLargeView) {
       Ui().CloseWindowStep(true);
     }
   }
+  Ui().OpenRoomItemDetail(Piece(kSofa));
+  player.Wait(0.4);
+  Look("room-item-large");
+  const Vec2 centre = FindInScene("DetailScroll")->WorldCenter();
+  const Vec2 before = FindInScene("RoomItemDetailPanel")->Find("Panel")->WorldPosition();
+  player.Drag(centre, centre + Vec2(150, 0));
+  EXPECT_GT(FindInScene("RoomItemDetailPanel")->Find("Panel")->WorldPosition().x, before.x + 50);
 }
 
 }  // namespace

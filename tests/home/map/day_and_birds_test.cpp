@@ -89,8 +89,12 @@ TEST_F(DayAndBirdsTest, TappedBirdsLeaveTheMapOnceAndComeBackWithAReset) {
 
 TEST_F(DayAndBirdsTest, NightfallSendsTheBirdsOffInSilence) {
   const Ref<Node> bird = ShowFeedingBird();
+  const Ref<Node> unseen = Named("BirdsByHouse")->Find("bird_1");
+  unseen->SetActive(false);
   SkipToMinute(20);
   EXPECT_EQ(bird->Parent()->name, "birdFlyLayer");
+  EXPECT_EQ(unseen->Parent()->name, "birdFlyLayer") << "every bird of the group goes";
+  EXPECT_FALSE(unseen->IsActive());
   EXPECT_THAT(sounds, testing::Not(testing::Contains("bird1")));
 }
 

@@ -1,4 +1,6 @@
 #include "core/time_sys.h"
+#include "engine/motion/skeleton_view.h"
+#include "engine/widgets/drag_area.h"
 #include "home/room/cats/room_cat.h"
 #include "home/room/cats/room_cat_manager.h"
 #include "room_test.h"
@@ -85,6 +87,26 @@ TEST_F(RoomCatsTest, ADroppedCatWalksToTheNearestSeatAndLeavesFurnitureThatGoes)
   TapAndAwaitAnswer("ButtonPutAway");
   EXPECT_TRUE(CatIds().empty());
   player.Tap("ViewButton");
+}
+
+TEST_F(RoomCatsTest, ACarriedCatIsStartledAfreshAtEachMoveAndLeavesItsSeat) {
+  Furnish(kCushion, 3, 3);
+  Open();
+  const Ref<Node> plum = Editor().Find("room_plum");
+  const Ref<Item> seat = SeatOfPlum();
+  DragArea& look = *plum->Find<DragArea>("Look");
+  const SkeletonView& skeleton = *plum->Find<SkeletonView>("Skeleton");
+  const Vec2 from = plum->WorldPosition();
+  look.on_start(from);
+  EXPECT_FALSE(plum->GetAbove<Item>()) << "carried in front of the furniture";
+  EXPECT_FALSE(seat->Find<CatPoint>("seat")->Cat);
+  look.on_drag(from + Vec2(10, 0));
+  player.Wait(0.2);
+  EXPECT_EQ(skeleton.AnimationName(), "pang");
+  EXPECT_GT(skeleton.AnimationTime(), 0.1f);
+  look.on_drag(from + Vec2(20, 0));
+  EXPECT_LT(skeleton.AnimationTime(), 0.05f);
+  EXPECT_EQ(plum->WorldPosition(), from + Vec2(20, 0));
 }
 
 TEST_F(RoomCatsTest, TapsOnTheCatsCanBeSwitchedOff) {

@@ -79,6 +79,22 @@ TEST_F(RoomEditorTest, TheFootprintAndTheOkButtonShowWhereAPieceFits) {
   EXPECT_EQ(sofa.Owner().Position(), TileAt(3, 3).Vector);
 }
 
+TEST_F(RoomEditorTest, TheButtonsWaitWhileAPieceMovesAndFollowItOnceItRests) {
+  Furnish(kSofa, 3, 3);
+  OpenForEditing();
+  player.Tap(kSofaPicture);
+  Controller& controller = *Editor().Find<Controller>("Controller");
+  Node& sofa = TileAt(3, 3).Item->Owner();
+  const Vec2 resting = controller.Owner().WorldPosition();
+  controller.BeginDrag(sofa.WorldPosition());
+  sofa.SetPosition(TileAt(6, 6).Vector);
+  player.Step();
+  EXPECT_EQ(controller.Owner().WorldPosition(), resting);
+  controller.EndDrag();
+  player.Step();
+  EXPECT_NE(controller.Owner().WorldPosition(), resting);
+}
+
 TEST_F(RoomEditorTest, OnlyARealChangeIsSentAndARefusedOneStaysInHand) {
   Furnish(kSofa, 3, 3);
   OpenForEditing();
@@ -180,6 +196,11 @@ TEST_F(RoomEditorTest, PapersAndFloorsComeOutOfStorageAndGoBack) {
   Editor().CreateFromInventory(2001, RoomItemType::WALL);
   TapAndAwaitAnswer("RoomEditor/WallRight/btn_install");
   EXPECT_EQ(server.Posts().size(), 2u) << "both were there already";
+  // Hanging the same paper again only takes the install buttons away.
+  player.Absent("btn_install");
+  player.Absent("btn_store");
+  player.Tap("ViewButton");
+  player.Tap("MyRoomTutorialButton3");
 
   TapAndAwaitAnswer("RoomEditor/WallRight/btn_store");
   TapAndAwaitAnswer("RoomEditor/Floor/btn_store");
@@ -256,7 +277,8 @@ TEST_F(RoomEditorTest, AYesToTheQuestionShowsTheHouseEvenDuringATrip) {
 TEST_F(RoomEditorTest, TheComfortTipNamesTheBonusesWhenThereAreAny) {
   Open();
   player.Tap("ScoreSlot");
-  EXPECT_THAT(player.TextOf("TextDialogue"), testing::EndsWith("comes home."));
+  EXPECT_THAT(player.TextOf("TextDialogue"), testing::EndsWith("comes home.\n"));
+  Shot("comfort-tip");
   player.Tap("ButtonOk");
   Furnish(kSofa, 3, 3);
   player.Tap("ScoreSlot");

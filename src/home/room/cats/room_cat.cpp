@@ -25,7 +25,7 @@ void RoomCat::OnCreate() {
   OnTap(*this, "Heart", [this] { OnClick_Heart(); });
   DragArea& drags = *Find<DragArea>("Look");
   drags.on_start = [this](Vec2) { PickUp(); };
-  drags.on_drag = [this](Vec2 pointer) { Owner().SetWorldPosition(pointer); };
+  drags.on_drag = [this](Vec2 pointer) { Carry(pointer); };
   drags.on_end = [this] { MoveCatPoint(); };
 }
 
@@ -61,10 +61,16 @@ void RoomCat::MoveRandomCatPoint() {
 }
 
 void RoomCat::PickUp() {
-  moving_.Stop();
+  if (!currentPoint_) return;
   FreePoint();
   Owner().SetParent(*frontParent_);
+}
+
+void RoomCat::Carry(Vec2 pointer) {
+  Owner().SetWorldPosition(pointer);
   Skeleton_->Play("pang");
+  moving_.Stop();
+  is_walking_ = false;
 }
 
 void RoomCat::MoveCatPoint() {

@@ -38,6 +38,8 @@ class RoomCat final : public SeatedCat {
   void OnDestroy() override { Call(OnOnDestroy, *this); }
 
   void PickUp();
+  // Each move starts its startled look afresh.
+  void Carry(Vec2 pointer);
   void MoveCatPoint();
   void HeadFor(CatPoint& point, int place);
   Routine Walk();

@@ -81,8 +81,11 @@ void Controller::EndDrag() {
 
 void Controller::OnFrame() {
   if (!target_) return;
-  if (moving_) FollowPointer();
-  FollowTarget();
+  if (moving_) {
+    FollowPointer();
+  } else {
+    FollowTarget();
+  }
 }
 
 // One step a frame, so the piece is always on the grid's lines.

@@ -98,10 +98,8 @@ void RoomEditor_Manager::StartRoomEdit() {
   SetZoom();
 
   if (Tuto_Manager::Instance().isCompleteTutorialForMyRoom) return AskOnceWhetherToShowRoom();
-  if (const auto guide = FindInScene<UI_Tutorial>()) {
-    Tuto_Manager::Instance().isTutorialForMyRoomIng = true;
-    guide->StartTutorialMyRoom();
-  }
+  Tuto_Manager::Instance().isTutorialForMyRoomIng = true;
+  if (const auto guide = FindInScene<UI_Tutorial>()) guide->StartTutorialMyRoom();
 }
 
 void RoomEditor_Manager::DestoryUI() {
@@ -290,10 +288,7 @@ void RoomEditor_Manager::FromInventoryCancel(Item& item) {
 // --- Walls and floor
 
 void RoomEditor_Manager::InstallWall(int id, int index) {
-  if (WallParent::PaperOf(index) == id) {
-    Room().Walls->ActiveInstallButton(false);
-    return ActiveStoreButtons(editMode_);
-  }
+  if (WallParent::PaperOf(index) == id) return Room().Walls->ActiveInstallButton(false);
   const auto hang = [this, id, index] {
     Room().Walls->SetWall(id, index);
     Room().Walls->ActiveInstallButton(false);

@@ -34,9 +34,8 @@ void UI_ScoreSlot::OnClick_ScoreTip() {
     if (seconds > 0)
       ticket_effect.push_back(Text(ticket, LeftTime(TimeSpan::FromSeconds(seconds))));
   }
-  const std::string msg =
-      Text(kComfortTip, RoomItemInventory::GetMapScore(), Join(ticket_effect, "\n"));
-  Ui().OpenDialogue(std::string(Trim(msg)));
+  // With no bonus, the tip keeps the line break before its empty bonus part.
+  Ui().OpenDialogue(Text(kComfortTip, RoomItemInventory::GetMapScore(), Join(ticket_effect, "\n")));
 }
 
 }  // namespace plumtail
