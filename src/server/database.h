@@ -33,7 +33,7 @@ struct Link {
 struct Replay {
   std::string fingerprint;
   std::string answer;
-  DateTime time;
+  DateTime time;  // When it was booked.
 };
 
 // All of the server's SQL. One thread uses it at a time.
