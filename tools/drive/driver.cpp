@@ -31,7 +31,7 @@ namespace {
 struct NetworkTally : FaultyNetwork::Counts {
   int expected_errors = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled, late,
                                    expected_errors)
 
 // What one launch hands on to the next.
@@ -69,9 +69,10 @@ void Report(const Progress& progress) {
   if (network.Total() > 0) {
     std::cout << fmt::format(
         "plumtail-drive: of {} requests, {} were dropped, {} lost their answer, {} were delayed "
-        "and {} garbled; {} errors followed them\n",
+        "and {} garbled; {} copies of a request with a lost answer came late; {} errors followed "
+        "them\n",
         network.Total(), network.dropped, network.lost, network.delayed, network.garbled,
-        network.expected_errors);
+        network.late, network.expected_errors);
   }
   if (progress.kills_done > 0) {
     std::cout << fmt::format(
