@@ -230,7 +230,7 @@ class Launch {
       if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0) {
         if (!monkey.GoHome()) return TakeUpAgain();
         // Before a relaunch loads the server's copy again, which would hide a difference.
-        if (!network_) RequireAgreement();
+        RequireAgreement();
       }
       if (Engine::Get().IsQuitting()) return TakeUpAgain();
     }
