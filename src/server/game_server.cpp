@@ -47,7 +47,7 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
     if (call.user) {
       answer = AnswerUser(call, visit);
     } else {
-      Run(call, visit, answer);
+      Run(call, visit, answer, Player());
     }
   });
   return answer;
@@ -66,12 +66,12 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
     return call.refuse(Result::NoSuchAccount);
   }
   visit.account = key;
-  visit.player = database_.LoadPlayer(key);
+  const Player booked = database_.LoadPlayer(key);
+  visit.player = booked;
   visit.player.CatchUp(visit.now);
-  database_.SavePlayer(key, visit.player);
 
   std::string answer;
-  if (Run(call, visit, answer)) {
+  if (Run(call, visit, answer, booked)) {
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
   } else if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the
@@ -81,12 +81,15 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
   return answer;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, std::string& answer) {
+bool GameServer::Run(const Call& call, Visit& visit, std::string& answer, const Player& booked) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
       answer = call.answer(visit);
-      if (visit.account != 0) database_.SavePlayer(visit.account, visit.player);
+      // A page that only reads writes nothing, and so takes no write lock.
+      if (visit.account != 0 && visit.player != booked) {
+        database_.SavePlayer(visit.account, visit.player);
+      }
     });
   } catch (const Refusal& refusal) {
     answer = call.refuse(refusal.result);

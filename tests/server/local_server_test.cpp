@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <csignal>
 #include <thread>
 
@@ -116,6 +118,28 @@ TEST_F(LocalServerTest, ACreationIsReplayedUntilLoginOrFor40Seconds) {
   EXPECT_NE(second.UUID, first.UUID);
   Skip(41);
   EXPECT_NE(create().UUID, second.UUID);
+}
+
+TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsForIt) {
+  // The first request of the day starts the day's counters, and the next forgets it as a retry.
+  Hearts();
+  Hearts();
+  SQLite::Database other((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+  SQLite::Transaction writing(other, SQLite::TransactionBehavior::IMMEDIATE);
+  for (int load = 0; load < 3; ++load) {
+    EXPECT_EQ(Hearts(), 100);
+    EXPECT_EQ(client.Try<UserMailBoxRequest>().ResultNumber, 0);
+    EXPECT_EQ(client.Try<UserPostListRequest>().ResultNumber, 0);
+  }
+
+  // A page that writes waits for the other writer, even though it began by reading.
+  std::jthread finishing([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writing.commit();
+  });
+  EXPECT_EQ(client.Try(kOneHeart).ResultNumber, 0);
+  finishing.join();
+  EXPECT_EQ(Hearts(), 101);
 }
 
 TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {
