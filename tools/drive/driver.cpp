@@ -224,10 +224,14 @@ class Launch {
     // Every so often it must find its way home, or it has met a dead end.
     constexpr int kActsBetweenHomecomings = 500;
     Monkey monkey(player_, seed_ + progress_.line);
+    int late_copies = LateCopies();
     while (progress_.monkey_acts_done++ < count) {
       monkey.Act();
       RequireCleanLog();
-      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0) {
+      // A copy of a request whose answer was lost has come late: were it booked again, the
+      // two would differ now, and no longer after a relaunch.
+      const bool came_late = std::exchange(late_copies, LateCopies()) != late_copies;
+      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0 || came_late) {
         if (!monkey.GoHome()) return TakeUpAgain();
         // Before a relaunch loads the server's copy again, which would hide a difference.
         RequireAgreement();
@@ -286,6 +290,11 @@ class Launch {
           fmt::format("The game came back as account {}, not {}", account, progress_.account));
     }
     RequireAgreement();
+  }
+
+  int LateCopies() const {
+    const FaultyNetwork* network = network_;
+    return network ? network->Tally().late : 0;
   }
 
   // Once no request is on its way, the game's copy of the account is the server's.
