@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "app/hooks.h"
+#include "app/update/update_list.h"
 #include "collection/components.h"
 #include "collection/trip/game_manager.h"
 #include "core/components.h"
@@ -42,6 +43,7 @@ void RegisterComponents(Layouts& layouts) {
 void ConnectHooks() {
   Ajax_Store::remove_banner = [] { GameAdManager::Instance().RemoveBanner(); };
   hooks::ask_server_time = Ajax_Time::GetTime;
+  hooks::forget_bundle = ForgetLocalBundle;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };
   hooks::change_my_room_enable_state = [](bool always_shown) {

@@ -43,36 +43,58 @@ class StoredRecords final : public TypeModel {
   StoredRecords() : TypeModel(field_codec::kKnownTypes<Player, UserPost>) {}
 };
 
+const StoredRecords& Records() {
+  static const StoredRecords records;
+  return records;
+}
+
 struct Blob {
   std::string bytes;
 };
 
-// A statement with its values bound, in order.
-class Query : public SQLite::Statement {
+// One run of a prepared statement, with its values bound in order. It leaves the statement ready
+// for the next.
+class Query {
  public:
   template <typename... Values>
-  Query(SQLite::Database& sql, const char* text, const Values&... values) : Statement(sql, text) {
+  explicit Query(SQLite::Statement& statement, const Values&... values) : statement_(statement) {
     int place = 0;
     (Bind(++place, values), ...);
   }
+  ~Query() {
+    statement_.tryReset();
+    statement_.clearBindings();
+  }
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
 
-  std::string Bytes(int column) { return getColumn(column).getString(); }
-  int64_t Number(int column) { return getColumn(column).getInt64(); }
+  bool Step() { return statement_.executeStep(); }
+  // Answers the number of rows changed.
+  int Run() { return statement_.exec(); }
+
+  std::string Bytes(int column) { return statement_.getColumn(column).getString(); }
+  int64_t Number(int column) { return statement_.getColumn(column).getInt64(); }
   template <typename Record>
   Record Read(int column) {
-    return StoredRecords().Read<Record>(Bytes(column));
+    return Records().Read<Record>(Bytes(column));
   }
 
  private:
-  void Bind(int place, int64_t number) { bind(place, number); }
-  void Bind(int place, const std::string& text) { bind(place, text); }
-  void Bind(int place, const Blob& blob) { bind(place, blob.bytes.data(), blob.bytes.size()); }
-  void Bind(int place, DateTime time) { bind(place, time.Ticks()); }
-  void Bind(int place, AcccountLinkBenderType type) { bind(place, static_cast<int32_t>(type)); }
+  void Bind(int place, int64_t number) { statement_.bind(place, number); }
+  void Bind(int place, const std::string& text) { statement_.bind(place, text); }
+  void Bind(int place, const Blob& blob) {
+    statement_.bind(place, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
+  }
+  void Bind(int place, DateTime time) { statement_.bind(place, time.Ticks()); }
+  void Bind(int place, AcccountLinkBenderType type) {
+    statement_.bind(place, static_cast<int32_t>(type));
+  }
+
+  SQLite::Statement& statement_;
 };
 
 std::optional<Identity> FirstIdentity(Query&& query) {
-  if (!query.executeStep()) return std::nullopt;
+  if (!query.Step()) return std::nullopt;
   return Identity{query.Number(0), query.Bytes(1), query.Bytes(2)};
 }
 
@@ -89,106 +111,135 @@ Database::Database(const Path& file)
 
 Database::~Database() = default;
 
+SQLite::Statement& Database::Prepared(const char* text) {
+  std::unique_ptr<SQLite::Statement>& statement = statements_[text];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*sql_, text);
+  return *statement;
+}
+
 void Database::Transact(const std::function<void()>& work) {
-  const bool nested = !sqlite3_get_autocommit(sql_->getHandle());
-  sql_->exec(nested ? "SAVEPOINT work" : "BEGIN IMMEDIATE");
-  try {
-    work();
-    sql_->exec(nested ? "RELEASE work" : "COMMIT");
-  } catch (...) {
-    // After some errors SQLite has rolled back already.
-    sql_->tryExec(nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK");
-    throw;
+  if (!sqlite3_get_autocommit(sql_->getHandle())) {
+    Query(Prepared("SAVEPOINT work")).Run();
+    try {
+      work();
+      Query(Prepared("RELEASE work")).Run();
+    } catch (...) {
+      // After some errors SQLite has rolled back already.
+      sql_->tryExec("ROLLBACK TO work; RELEASE work");
+      throw;
+    }
+    return;
   }
+  // Work that only reads takes no write lock. Should another process write meanwhile, a reader
+  // cannot become a writer without waiting for a lock that it blocks, so the work runs again with
+  // the lock taken first.
+  for (const bool locked_first : {false, true}) {
+    Query(Prepared(locked_first ? "BEGIN IMMEDIATE" : "BEGIN")).Run();
+    try {
+      work();
+      Query(Prepared("COMMIT")).Run();
+      return;
+    } catch (const SQLite::Exception& error) {
+      RollBack();
+      if (locked_first || error.getErrorCode() != SQLITE_BUSY) throw;
+    } catch (...) {
+      RollBack();
+      throw;
+    }
+  }
+}
+
+void Database::RollBack() {
+  if (!sqlite3_get_autocommit(sql_->getHandle())) sql_->tryExec("ROLLBACK");
 }
 
 int Database::ChangeCount() const { return sql_->getTotalChanges(); }
 
 int32_t Database::NextIndex() {
-  Query next(*sql_,
-             "INSERT INTO counters VALUES ('index', 1) "
-             "ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value");
-  next.executeStep();
+  Query next(
+      Prepared("INSERT INTO counters VALUES ('index', 1) "
+               "ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value"));
+  next.Step();
   Require(next.Number(0) <= std::numeric_limits<int32_t>::max(), Result::TooMany);
   return static_cast<int32_t>(next.Number(0));
 }
 
 int64_t Database::AddAccount(const Identity& identity, const std::string& fingerprint,
                              DateTime now) {
-  Query(*sql_, "INSERT INTO accounts (uuid, serial, created, created_by) VALUES (?, ?, ?, ?)",
+  Query(Prepared("INSERT INTO accounts (uuid, serial, created, created_by) VALUES (?, ?, ?, ?)"),
         identity.uuid, identity.serial, now, Blob{fingerprint})
-      .exec();
+      .Run();
   return sql_->getLastInsertRowid();
 }
 
 std::optional<Identity> Database::FindAccount(int64_t key) {
   return FirstIdentity(
-      Query(*sql_, "SELECT account, uuid, serial FROM accounts WHERE account = ?", key));
+      Query(Prepared("SELECT account, uuid, serial FROM accounts WHERE account = ?"), key));
 }
 
 std::optional<Identity> Database::FindAccountCreatedBy(const std::string& fingerprint,
                                                        DateTime since) {
   return FirstIdentity(Query(
-      *sql_, "SELECT account, uuid, serial FROM accounts WHERE created_by = ? AND created >= ?",
+      Prepared("SELECT account, uuid, serial FROM accounts WHERE created_by = ? AND created >= ?"),
       Blob{fingerprint}, since));
 }
 
 void Database::ForgetCreation(int64_t key) {
-  Query(*sql_, "UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL",
+  Query(Prepared("UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL"),
         key)
-      .exec();
+      .Run();
 }
 
 void Database::DeleteAccount(int64_t key) {
-  Query(*sql_, "DELETE FROM accounts WHERE account = ?", key).exec();
+  Query(Prepared("DELETE FROM accounts WHERE account = ?"), key).Run();
 }
 
 Player Database::LoadPlayer(int64_t key) {
-  Query query(*sql_, "SELECT player FROM accounts WHERE account = ?", key);
-  query.executeStep();
+  Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
+  query.Step();
   return query.Read<Player>(0);
 }
 
 void Database::SavePlayer(int64_t key, const Player& player) {
-  Query(*sql_, "UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2", key,
-        Blob{StoredRecords().Write(player)})
-      .exec();
+  Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
+        Blob{Records().Write(player)})
+      .Run();
 }
 
 std::optional<Replay> Database::FindReplay(int64_t key) {
-  Query query(*sql_, "SELECT fingerprint, answer, time FROM replays WHERE account = ?", key);
-  if (!query.executeStep()) return std::nullopt;
+  Query query(Prepared("SELECT fingerprint, answer, time FROM replays WHERE account = ?"), key);
+  if (!query.Step()) return std::nullopt;
   return Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))};
 }
 
 void Database::KeepReplay(int64_t key, const Replay& replay) {
-  Query(*sql_, "REPLACE INTO replays VALUES (?, ?, ?, ?)", key, Blob{replay.fingerprint},
+  Query(Prepared("REPLACE INTO replays VALUES (?, ?, ?, ?)"), key, Blob{replay.fingerprint},
         Blob{replay.answer}, replay.time)
-      .exec();
+      .Run();
 }
 
 void Database::ForgetReplay(int64_t key) {
-  Query(*sql_, "DELETE FROM replays WHERE account = ?", key).exec();
+  Query(Prepared("DELETE FROM replays WHERE account = ?"), key).Run();
 }
 
 void Database::SaveLink(int64_t key, const Link& link) {
   DeleteLink(key, link.provider);
-  Query(*sql_, "INSERT INTO links VALUES (?, ?, ?, ?)", key, link.provider, link.subject,
+  Query(Prepared("INSERT INTO links VALUES (?, ?, ?, ?)"), key, link.provider, link.subject,
         link.expires)
-      .exec();
+      .Run();
 }
 
 void Database::DeleteLink(int64_t key, AcccountLinkBenderType provider) {
-  Query(*sql_, "DELETE FROM links WHERE account = ? AND provider = ?", key, provider).exec();
+  Query(Prepared("DELETE FROM links WHERE account = ? AND provider = ?"), key, provider).Run();
 }
 
 std::vector<Link> Database::Links(int64_t key, DateTime now) {
-  Query query(*sql_,
-              "SELECT provider, subject, expires FROM links WHERE account = ? AND expires > ? "
-              "ORDER BY provider",
-              key, now);
+  Query query(
+      Prepared("SELECT provider, subject, expires FROM links WHERE account = ? AND expires > ? "
+               "ORDER BY provider"),
+      key, now);
   std::vector<Link> links;
-  while (query.executeStep()) {
+  while (query.Step()) {
     links.push_back({static_cast<AcccountLinkBenderType>(query.Number(0)), query.Bytes(1),
                      DateTime(query.Number(2))});
   }
@@ -197,43 +248,42 @@ std::vector<Link> Database::Links(int64_t key, DateTime now) {
 
 std::optional<Identity> Database::FindLinkedAccount(const Link& link, DateTime now) {
   return FirstIdentity(
-      Query(*sql_,
-            "SELECT account, uuid, serial FROM accounts JOIN links USING (account) "
-            "WHERE provider = ? AND subject = ? AND expires > ?",
+      Query(Prepared("SELECT account, uuid, serial FROM accounts JOIN links USING (account) "
+                     "WHERE provider = ? AND subject = ? AND expires > ?"),
             link.provider, link.subject, now));
 }
 
 void Database::SavePost(int64_t key, const UserPost& post) {
-  Query(*sql_, "REPLACE INTO posts VALUES (?, ?, ?, ?)", post.ServerPostId, key, post.PostId,
-        Blob{StoredRecords().Write(post)})
-      .exec();
+  Query(Prepared("REPLACE INTO posts VALUES (?, ?, ?, ?)"), post.ServerPostId, key, post.PostId,
+        Blob{Records().Write(post)})
+      .Run();
 }
 
 std::optional<UserPost> Database::FindPost(int64_t key, const std::string& post_id) {
-  Query query(*sql_, "SELECT record FROM posts WHERE account = ? AND post_id = ?", key, post_id);
-  if (!query.executeStep()) return std::nullopt;
+  Query query(Prepared("SELECT record FROM posts WHERE account = ? AND post_id = ?"), key, post_id);
+  if (!query.Step()) return std::nullopt;
   return query.Read<UserPost>(0);
 }
 
 bool Database::DeletePost(int64_t key, const std::string& post_id) {
-  return Query(*sql_, "DELETE FROM posts WHERE account = ? AND post_id = ?", key, post_id).exec();
+  return Query(Prepared("DELETE FROM posts WHERE account = ? AND post_id = ?"), key, post_id).Run();
 }
 
 std::vector<UserPost> Database::Posts(int64_t key) {
-  Query query(*sql_, "SELECT record FROM posts WHERE account = ? ORDER BY post", key);
+  Query query(Prepared("SELECT record FROM posts WHERE account = ? ORDER BY post"), key);
   std::vector<UserPost> posts;
-  while (query.executeStep()) posts.push_back(query.Read<UserPost>(0));
+  while (query.Step()) posts.push_back(query.Read<UserPost>(0));
   return posts;
 }
 
 int32_t Database::PostCount(int64_t key) {
-  Query query(*sql_, "SELECT count(*) FROM posts WHERE account = ?", key);
-  query.executeStep();
+  Query query(Prepared("SELECT count(*) FROM posts WHERE account = ?"), key);
+  query.Step();
   return static_cast<int32_t>(query.Number(0));
 }
 
 bool Database::TakeOrder(const std::string& order_id) {
-  return Query(*sql_, "INSERT OR IGNORE INTO orders VALUES (?)", order_id).exec();
+  return Query(Prepared("INSERT OR IGNORE INTO orders VALUES (?)"), order_id).Run();
 }
 
 }  // namespace plumtail::server

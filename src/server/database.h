@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace plumtail::server {
 
@@ -33,7 +35,7 @@ struct Link {
 struct Replay {
   std::string fingerprint;
   std::string answer;
-  DateTime time;
+  DateTime time;  // When it was booked.
 };
 
 // All of the server's SQL. One thread uses it at a time.
@@ -42,7 +44,8 @@ class Database {
   explicit Database(const Path& file);
   ~Database();
 
-  // Commits all that `work` writes, or none of it if it throws. Transactions nest.
+  // Commits all that `work` writes, or none of it if it throws. Transactions nest. Until its
+  // first write it takes no write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);
   // Rises with every row written.
   int ChangeCount() const;
@@ -83,7 +86,13 @@ class Database {
   bool TakeOrder(const std::string& order_id);
 
  private:
+  // Made once for each text, which must be a literal.
+  SQLite::Statement& Prepared(const char* text);
+  void RollBack();
+
   std::unique_ptr<SQLite::Database> sql_;
+  // Before the connection closes, they go.
+  std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 };
 
 }  // namespace plumtail::server

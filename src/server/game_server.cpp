@@ -19,10 +19,6 @@ bool IsSameSecret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-bool IsRetry(const Visit& visit, const Replay& last) {
-  return last.fingerprint == visit.fingerprint && visit.now - last.time <= kRetryWindow;
-}
-
 }  // namespace
 
 GameServer::GameServer(const LocalServer::Options& options)
@@ -51,7 +47,7 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
     if (call.user) {
       answer = AnswerUser(call, visit);
     } else {
-      Run(call, visit, answer);
+      Run(call, visit, answer, Player());
     }
   });
   return answer;
@@ -60,38 +56,40 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
 std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
   const int64_t key = call.user->UserKey;
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
+  // However late it comes: the client sends nothing else while it waits to resend, and each of
+  // its requests has another key byte than the one before it.
   const std::optional<Replay> last = database_.FindReplay(key);
-  if (last && IsRetry(visit, *last)) {
-    // The window runs from the latest copy, so that the player's resend after a row of lost
-    // answers is still known for one.
-    database_.KeepReplay(key, {last->fingerprint, last->answer, visit.now});
-    return last->answer;
-  }
+  if (last && last->fingerprint == visit.fingerprint) return last->answer;
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
     return call.refuse(Result::NoSuchAccount);
   }
   visit.account = key;
-  visit.player = database_.LoadPlayer(key);
+  const Player booked = database_.LoadPlayer(key);
+  visit.player = booked;
   visit.player.CatchUp(visit.now);
-  database_.SavePlayer(key, visit.player);
 
   std::string answer;
-  if (Run(call, visit, answer)) {
+  if (Run(call, visit, answer, booked)) {
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
   } else if (last) {
+    // The next request's key byte need differ only from this one's, so a later copy of the
+    // booked frame could be a new request.
     database_.ForgetReplay(key);
   }
   return answer;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, std::string& answer) {
+bool GameServer::Run(const Call& call, Visit& visit, std::string& answer, const Player& booked) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
       answer = call.answer(visit);
-      if (visit.account != 0) database_.SavePlayer(visit.account, visit.player);
+      // A page that only reads writes nothing, and so takes no write lock.
+      if (visit.account != 0 && visit.player != booked) {
+        database_.SavePlayer(visit.account, visit.player);
+      }
     });
   } catch (const Refusal& refusal) {
     answer = call.refuse(refusal.result);

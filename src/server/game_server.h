@@ -23,8 +23,9 @@ class GameServer {
 
  private:
   std::string AnswerUser(const Call& call, Visit& visit);
-  // Answers whether the handler changed anything.
-  bool Run(const Call& call, Visit& visit, std::string& answer);
+  // Answers whether the handler changed anything. The player is saved when it differs from the
+  // one booked.
+  bool Run(const Call& call, Visit& visit, std::string& answer, const Player& booked);
 
   const std::function<DateTime()> utc_now_;
   const ServerContent content_;

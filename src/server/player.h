@@ -18,6 +18,7 @@ struct Finds final {
   DateTime next_time;
   int32_t count = 0;
 
+  bool operator==(const Finds&) const = default;
   static void Fields(auto& self, auto& field) {
     field(1, self.next_time);
     field(2, self.count);
@@ -34,6 +35,7 @@ struct Totals final {
   int32_t video_boxes = 0;
   int32_t heart_boxes = 0;
 
+  bool operator==(const Totals&) const = default;
   static void Fields(auto& self, auto& field) {
     field(1, self.pictures);
     field(2, self.money_spent);
@@ -51,6 +53,7 @@ struct Room final {
   int32_t right_wall = 0;
   int32_t floor = 0;
 
+  bool operator==(const Room&) const = default;
   static void Fields(auto& self, auto& field) {
     field(1, self.placed);
     field(2, self.left_wall);
@@ -63,6 +66,7 @@ struct Letter final {
   MailBox mail;
   DateTime expires;
 
+  bool operator==(const Letter&) const = default;
   static void Fields(auto& self, auto& field) {
     field(1, self.mail);
     field(2, self.expires);
@@ -107,6 +111,7 @@ struct Player final {
 
   std::vector<Letter> letters;
 
+  bool operator==(const Player&) const = default;
   static void Fields(auto& self, auto& field) {
     field(1, self.name);
     field(2, self.profile);

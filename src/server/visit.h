@@ -11,8 +11,9 @@
 
 namespace plumtail::server {
 
-// How long a repeated frame counts as a retry.
-inline constexpr TimeSpan kRetryWindow{40 * TimeSpan::kTicksPerSecond};
+// How long a repeated account creation counts as a retry. It has no account to tell it apart
+// from another device's creation, so it cannot be known for longer.
+inline constexpr TimeSpan kCreationRetryWindow{40 * TimeSpan::kTicksPerSecond};
 
 // What a handler works with during one request.
 struct Visit {

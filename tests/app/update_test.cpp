@@ -213,6 +213,23 @@ TEST_F(UpdateTest, DamagedLocalFilesAreFetchedAgain) {
   EXPECT_THAT(TakeDownloads(), testing::Contains("data.vireo3d"));
 }
 
+TEST_F(UpdateTest, ADisplayBundleThatFailsAtLoadIsFetchedAtTheNextStart) {
+  Launch();
+  TakeDownloads();
+  const std::string title = ReadFile(DataFile("image_title_language.vireo3d")).value();
+  WriteFile(DataFile("image_title_language.vireo3d"), title.substr(0, title.size() / 2));
+  std::filesystem::remove(DataFile("cat_room.vireo3d"));
+  Restart();
+  EXPECT_THAT(TakeDownloads(), IsEmpty());
+  EXPECT_EQ(LocalList().size(), BundleCount() - 2);
+
+  Restart();
+  EXPECT_THAT(TakeDownloads(),
+              testing::UnorderedElementsAre("image_title_language.vireo3d", "cat_room.vireo3d"));
+  EXPECT_EQ(MainSystem::Instance().ImageTitle->Name(), "title_English");
+  EXPECT_EQ(LocalList().size(), BundleCount());
+}
+
 TEST_F(UpdateTest, MissingPicturesDoNotStopTheStart) {
   Publish("image_title_language.vireo3d", "damaged");
   Publish("cat_room.vireo3d", WriteAssetPack({}));

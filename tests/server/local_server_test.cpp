@@ -1,7 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <csignal>
 #include <thread>
 
 #include "base/formats/xml.h"
+#include "base/receipt.h"
 #include "base/text.h"
 #include "drive/accounts.h"
 #include "drive/player.h"
@@ -61,7 +64,7 @@ TEST_F(LocalServerTest, ASecondAccountNeitherSeesNorChangesTheFirst) {
   EXPECT_EQ(state.login.Heart, 100);
 }
 
-TEST_F(LocalServerTest, OnlyTheSameFrameStraightAfterAndSoonIsARetry) {
+TEST_F(LocalServerTest, TheLastBookedFrameIsARetryHoweverLateUntilAnotherRequestComes) {
   const auto post = [&](const std::string& frame) {
     EXPECT_EQ(client.Post<UserItemWithTypeAcquireRequest>(frame).ResultNumber, 0);
   };
@@ -76,23 +79,32 @@ TEST_F(LocalServerTest, OnlyTheSameFrameStraightAfterAndSoonIsARetry) {
   EXPECT_EQ(Hearts(), 101);
 
   post(frame);  // Another request came between.
-  Skip(41);
+  Skip(3600);
+  post(frame);
+  Skip(7 * 24 * 3600);
   post(frame);
   Send(kOneHeart);  // Another key byte.
-  EXPECT_EQ(Hearts(), 104);
-
-  // Each copy keeps the next one within the window.
-  const std::string again = client.Frame(kOneHeart);
-  post(again);
-  for (int copy = 0; copy < 3; ++copy) {
-    Skip(30);
-    post(again);
-  }
-  EXPECT_EQ(Hearts(), 105);
+  EXPECT_EQ(Hearts(), 103);
 
   const std::string deletion = client.Frame(AccountDeleteRequest());
   client.Post<AccountDeleteRequest>(deletion);
   EXPECT_EQ(client.Post<AccountDeleteRequest>(deletion).ResultNumber, 0);
+}
+
+TEST_F(LocalServerTest, APurchaseResentLateIsAnsweredAsBookedAndItsReceiptPaysOnce) {
+  const BuyShopRealMoneyRequest purchase{
+      .ShopRealMoney = ShopRealMoney{.IapId = "stars",
+                                     .AcquireRewardList = {{RewardTypes::STAR, 0, 30}},
+                                     .OrderId = "order",
+                                     .ReceiptToken = MakeReceipt("order", "stars"),
+                                     .Price = 99}};
+  const std::string frame = client.Frame(purchase);
+  EXPECT_EQ(client.Post<BuyShopRealMoneyRequest>(frame).Star, 50);
+  Skip(60);
+  const BuyShopRealMoneyResponse resent = client.Post<BuyShopRealMoneyRequest>(frame);
+  EXPECT_EQ(std::pair(resent.ResultNumber, resent.Star), std::pair(0, 50));
+  EXPECT_EQ(client.Try(purchase).ResultNumber, 1401);
+  EXPECT_EQ(Send<UserHaveMoneyRequest>().Star, 50);
 }
 
 TEST_F(LocalServerTest, ACreationIsReplayedUntilLoginOrFor40Seconds) {
@@ -106,6 +118,28 @@ TEST_F(LocalServerTest, ACreationIsReplayedUntilLoginOrFor40Seconds) {
   EXPECT_NE(second.UUID, first.UUID);
   Skip(41);
   EXPECT_NE(create().UUID, second.UUID);
+}
+
+TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsForIt) {
+  // The first request of the day starts the day's counters, and the next forgets it as a retry.
+  Hearts();
+  Hearts();
+  SQLite::Database other((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+  SQLite::Transaction writing(other, SQLite::TransactionBehavior::IMMEDIATE);
+  for (int load = 0; load < 3; ++load) {
+    EXPECT_EQ(Hearts(), 100);
+    EXPECT_EQ(client.Try<UserMailBoxRequest>().ResultNumber, 0);
+    EXPECT_EQ(client.Try<UserPostListRequest>().ResultNumber, 0);
+  }
+
+  // A page that writes waits for the other writer, even though it began by reading.
+  std::jthread finishing([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writing.commit();
+  });
+  EXPECT_EQ(client.Try(kOneHeart).ResultNumber, 0);
+  finishing.join();
+  EXPECT_EQ(Hearts(), 101);
 }
 
 TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {

@@ -302,6 +302,25 @@ TEST_F(ServerPages, EventsAndRewardsPayOnceButPiecesMayRepeat) {
             std::pair(0, 1));
 }
 
+TEST_F(ServerPages, ACatIsFoundOnceAWhileItRests) {
+  const auto find = [&](HideAndSeekTypes type) {
+    return Try<UserCatHideAndSeekAcquireRequest>(
+        {.UserHideAndSeek = UserHideAndSeek{type, Now().AddMinutes(3), 8}});
+  };
+  EXPECT_EQ(find(HideAndSeekTypes::MY_CAT), Result{});
+  Skip(100);  // The resend of a find whose answer was lost.
+  EXPECT_EQ(find(HideAndSeekTypes::MY_CAT), Result::AlreadyTaken);
+  EXPECT_EQ(find(HideAndSeekTypes::FRIEND_CAT), Result{});
+  Skip(80);
+  EXPECT_EQ(find(HideAndSeekTypes::MY_CAT), Result{});
+
+  const LoginLoads state = Load();
+  EXPECT_EQ(state.login.Heart, 124);
+  EXPECT_EQ(std::pair(state.finds.MyCatAcquireCount, state.finds.FriendCatAcquireCount),
+            std::pair(2, 1));
+  EXPECT_EQ(state.finds.MyCatTime, Now().AddMinutes(3));
+}
+
 TEST_F(ServerPages, AVideoIsPaidByMailThatGrantsWhatWasStored) {
   const int32_t seen = Send<UserMailBoxCheckRequest>().LastIndex;
   Send<UserVireoRewardRequest>();

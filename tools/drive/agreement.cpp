@@ -8,12 +8,18 @@
 
 #include "core/main_system.h"
 #include "core/player/room_item_inventory.h"
+#include "core/save/plain_store.h"
+#include "engine/clock.h"
 #include "server/database.h"
 
 namespace plumtail {
 namespace {
 
 using Counts = std::map<int32_t, int32_t>;
+
+constexpr TimeSpan kServerZone{9 * TimeSpan::kTicksPerHour};
+// The day on which the game last read the day's counters.
+constexpr char kDayOfDailyCounters[] = "ToDayDatetime";
 
 // Leaves out the zeros, which the two sides keep differently.
 template <typename Map>
@@ -67,12 +73,30 @@ std::vector<std::string> Disagreements(const Path& data_folder) {
   server::Database database(data_folder / "server.db");
   const int64_t key = game.Info.UserKey;
   if (!database.FindAccount(key)) return {fmt::format("The server has no account {}", key)};
-  const server::Player booked = database.LoadPlayer(key);
+  server::Player booked = database.LoadPlayer(key);
+  // The server resets the day's counters at the first request after its midnight.
+  const DateTime server_now = Clock::Get().UtcNow() + kServerZone;
+  booked.CatchUp(server_now);
 
   Comparison check;
   check.Require("hearts", game.User.Heart, booked.hearts);
   check.Require("stars", game.User.Cash, booked.stars);
   check.Require("post slots", game.User.SNSCount, booked.post_slots);
+  const CountValue& counts = game.Counts;
+  check.Require("finds of the player's cat", counts.HideAndSeekCountMyCat, booked.my_cat.count);
+  check.Require("finds of friend cats", counts.HideAndSeekCountFriendCat, booked.friend_cats.count);
+  // The game reads the day's counters only now and then, and keeps them past midnight until the
+  // next time.
+  if (Load::LoadString(kDayOfDailyCounters) == server_now.ToString("yyyyMMdd")) {
+    check.Require("videos today", counts.TapjoyADPlayCount, booked.today.TabjoyAdCount);
+    check.Require("videos for an early return today", game.User.TripCompleteADCount,
+                  booked.today.AdTourEndCount);
+  }
+  check.Require("videos for a return", counts.AdCountTourEnd, booked.totals.video_returns);
+  check.Require("videos for a film", counts.AdCountFilm, booked.totals.video_films);
+  check.Require("videos for a box", counts.AdCountLesserRandomBox, booked.totals.video_boxes);
+  check.Require("boxes bought with hearts", counts.LesserRandomBoxBuyCount,
+                booked.totals.heart_boxes);
   check.Require("items", Owned(game.ItemInven), Owned(booked.items));
 
   using Room = RoomItemInventory;

@@ -31,7 +31,7 @@ namespace {
 struct NetworkTally : FaultyNetwork::Counts {
   int expected_errors = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled, late,
                                    expected_errors)
 
 // What one launch hands on to the next.
@@ -69,9 +69,10 @@ void Report(const Progress& progress) {
   if (network.Total() > 0) {
     std::cout << fmt::format(
         "plumtail-drive: of {} requests, {} were dropped, {} lost their answer, {} were delayed "
-        "and {} garbled; {} errors followed them\n",
+        "and {} garbled; {} copies of a request with a lost answer came late; {} errors followed "
+        "them\n",
         network.Total(), network.dropped, network.lost, network.delayed, network.garbled,
-        network.expected_errors);
+        network.late, network.expected_errors);
   }
   if (progress.kills_done > 0) {
     std::cout << fmt::format(
@@ -223,13 +224,17 @@ class Launch {
     // Every so often it must find its way home, or it has met a dead end.
     constexpr int kActsBetweenHomecomings = 500;
     Monkey monkey(player_, seed_ + progress_.line);
+    int late_copies = LateCopies();
     while (progress_.monkey_acts_done++ < count) {
       monkey.Act();
       RequireCleanLog();
-      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0) {
+      // A copy of a request whose answer was lost has come late: were it booked again, the
+      // two would differ now, and no longer after a relaunch.
+      const bool came_late = std::exchange(late_copies, LateCopies()) != late_copies;
+      if (progress_.monkey_acts_done % kActsBetweenHomecomings == 0 || came_late) {
         if (!monkey.GoHome()) return TakeUpAgain();
         // Before a relaunch loads the server's copy again, which would hide a difference.
-        if (!network_) RequireAgreement();
+        RequireAgreement();
       }
       if (Engine::Get().IsQuitting()) return TakeUpAgain();
     }
@@ -285,6 +290,11 @@ class Launch {
           fmt::format("The game came back as account {}, not {}", account, progress_.account));
     }
     RequireAgreement();
+  }
+
+  int LateCopies() const {
+    const FaultyNetwork* network = network_;
+    return network ? network->Tally().late : 0;
   }
 
   // Once no request is on its way, the game's copy of the account is the server's.

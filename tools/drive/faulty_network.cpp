@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <random>
@@ -20,6 +21,10 @@ namespace {
 
 constexpr auto kServerPatience = std::chrono::seconds(60);
 constexpr int kLookForStopMs = 50;
+// Past the 40 s for which the server once took a copy for a retry, and short of the 120 s for
+// which a found cat rests.
+constexpr int kLeastLateSeconds = 41;
+constexpr int kMostLateSeconds = 110;
 
 enum class Fault { None, Drop, Lose, Delay, Garble };
 
@@ -102,6 +107,7 @@ class FaultyNetwork::Relay {
 
   ~Relay() {
     stopping_ = true;
+    Release();
     thread_.join();
   }
 
@@ -110,6 +116,16 @@ class FaultyNetwork::Relay {
   Counts Tally() const {
     const std::lock_guard hold(lock_);
     return counts_;
+  }
+
+  std::optional<double> HeldFor() const {
+    const std::lock_guard hold(lock_);
+    return held_for_;
+  }
+  void Release() {
+    const std::lock_guard hold(lock_);
+    held_for_.reset();
+    released_.notify_all();
   }
 
  private:
@@ -145,10 +161,15 @@ class FaultyNetwork::Relay {
     const Fault fault = Draw();
     // Closing without a word is what a broken connection looks like.
     if (fault == Fault::Drop) return void(spoilt_ = true);
+    HoldIfLost(*request);
 
     httplib::Client server(server_);
     server.set_read_timeout(kServerPatience);
     const httplib::Result answer = server.Post(request->first, request->second, "text/plain");
+    if (answer && fault == Fault::Lose) {
+      const std::lock_guard hold(lock_);
+      lost_ = *request;
+    }
     if (!answer || fault == Fault::Lose) return void(spoilt_ = true);
     int status = answer->status;
     std::string body = answer->body;
@@ -158,6 +179,18 @@ class FaultyNetwork::Relay {
       std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
     spoilt_ = fault == Fault::Garble;
     client.Write(status, body, length);
+  }
+
+  // The next request, when it is a copy of the one whose answer was just lost, waits until the
+  // clock has passed the server's old patience with retries, as when the player leaves the offer to
+  // resend for a while.
+  void HoldIfLost(const std::pair<std::string, std::string>& request) {
+    std::unique_lock hold(lock_);
+    // Any other request comes after the player has given up on that one.
+    if (request != std::exchange(lost_, std::nullopt)) return;
+    ++counts_.late;
+    held_for_ = std::uniform_int_distribution(kLeastLateSeconds, kMostLateSeconds)(chance_);
+    released_.wait(hold, [this] { return !held_for_ || stopping_; });
   }
 
   // About one request in eight meets a fault, each kind as often. It is counted as it is drawn,
@@ -207,6 +240,9 @@ class FaultyNetwork::Relay {
   mutable std::mutex lock_;
   std::mt19937_64 chance_;
   Counts counts_;
+  std::optional<std::pair<std::string, std::string>> lost_;
+  std::optional<double> held_for_;
+  std::condition_variable released_;
   std::atomic<bool> spoilt_ = false;
   std::atomic<bool> stopping_ = false;
   Socket listener_;
@@ -224,5 +260,9 @@ const std::string& FaultyNetwork::Address() const { return relay_->Address(); }
 FaultyNetwork::Counts FaultyNetwork::Tally() const { return relay_->Tally(); }
 
 bool FaultyNetwork::LastWasSpoilt() const { return relay_->LastWasSpoilt(); }
+
+std::optional<double> FaultyNetwork::HeldFor() const { return relay_->HeldFor(); }
+
+void FaultyNetwork::Release() { relay_->Release(); }
 
 }  // namespace plumtail

@@ -3,13 +3,16 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plumtail {
 
 // A bad connection on loopback, in front of a game server: it passes most requests on, but drops
 // some before they arrive, loses the answers of others, holds some back for a while and garbles
-// some. Only POST is relayed, which is all that the game server speaks.
+// some. The next copy of a request whose answer it lost it holds until the owner of the clock has
+// let more time pass than the server once waited for a retry. Only POST is relayed, which is all
+// that the game server speaks.
 class FaultyNetwork {
  public:
   // What happened to the requests so far.
@@ -19,6 +22,8 @@ class FaultyNetwork {
     int lost = 0;     // Booked by the server, but the answer never came.
     int delayed = 0;  // Answered late, and otherwise intact.
     int garbled = 0;
+    int late =
+        0;  // Copies of a request with a lost answer, held back for a while; also counted above.
 
     int Total() const { return passed + dropped + lost + delayed + garbled; }
     Counts& operator+=(const Counts& more) {
@@ -27,8 +32,8 @@ class FaultyNetwork {
     }
 
     // In the order of the faults, the first being none.
-    static constexpr int Counts::*kAll[] = {&Counts::passed, &Counts::dropped, &Counts::lost,
-                                            &Counts::delayed, &Counts::garbled};
+    static constexpr int Counts::*kAll[] = {&Counts::passed,  &Counts::dropped, &Counts::lost,
+                                            &Counts::delayed, &Counts::garbled, &Counts::late};
   };
 
   FaultyNetwork(std::string server, uint64_t seed);
@@ -40,6 +45,11 @@ class FaultyNetwork {
   // The last answer that it handed over was dropped, lost or garbled: what goes wrong next is to
   // be expected.
   bool LastWasSpoilt() const;
+
+  // The seconds that must pass before the request being held goes on; none when none is held.
+  std::optional<double> HeldFor() const;
+  // Passes the held request on, once that time has passed.
+  void Release();
 
  private:
   class Relay;

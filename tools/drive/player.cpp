@@ -100,6 +100,11 @@ void Player::GoHome() {
 void Player::Step() {
   constexpr double kFrame = 1.0 / kFramesPerSecond;
   HttpTransfer::WaitForAll(patience);
+  if (const auto held_for = network_ ? network_->HeldFor() : std::nullopt) {
+    // The player looks away from the offer to resend, and comes back to press it.
+    LetTimePass(*held_for);
+    network_->Release();
+  }
   clock_.Advance(TimeSpan::FromSeconds(kFrame));
   Engine::Get().Step(kFrame);
   Call(after_frame);
@@ -127,10 +132,14 @@ void Player::UntilScene(std::string_view scene) {
 
 void Player::Skip(double seconds) {
   HttpTransfer::WaitForAll(patience);
+  LetTimePass(seconds);
+  Step();
+}
+
+void Player::LetTimePass(double seconds) {
   Engine::Get().Leave();
   clock_.Advance(TimeSpan::FromSeconds(seconds));
   Engine::Get().Return(seconds);
-  Step();
 }
 
 void Player::Send(InputEvent event) {

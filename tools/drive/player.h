@@ -81,6 +81,8 @@ class Player {
 
  private:
   void Send(InputEvent event);
+  // The game is paused, every clock jumps, and it resumes.
+  void LetTimePass(double seconds);
   EngineOptions Prepare(Options options, std::optional<uint64_t> network_seed);
 
   std::optional<TemporaryFolder> folder_;

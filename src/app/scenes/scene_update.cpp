@@ -6,6 +6,7 @@
 #include "app/options/saved_options.h"
 #include "app/scenes/display_bundles.h"
 #include "app/update/assetbundle_download_control.h"
+#include "app/update/update_list.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "core/data/lookups.h"
@@ -99,7 +100,8 @@ void Scene_Update::OfferDownload(const ServerConfig& config) {
 
 void Scene_Update::StartDownload() {
   Owner().Require<AssetbundleDownloadControl>()->AssetDownloadStart(
-      resource_folder_, "update.cfg", [this](bool result) { ResultAssetBundleDownload(result); });
+      resource_folder_, kUpdateListName,
+      [this](bool result) { ResultAssetBundleDownload(result); });
 }
 
 void Scene_Update::ResultAssetBundleDownload(bool result) {

@@ -1,8 +1,11 @@
 #include "app/update/update_list.h"
 
 #include "app/update/resource_xml.h"
+#include "base/files.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
+#include "engine/engine.h"
 
 namespace plumtail {
 
@@ -25,6 +28,20 @@ std::string UpdateListText(const UpdateList& list) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<updatelist>\n";
   for (const UpdateItem& item : list) text += "  " + item.node + "\n";
   return text + "</updatelist>\n";
+}
+
+void ForgetLocalBundle(std::string_view name) {
+  const Path file = Engine::Get().DataFolder() / kUpdateListName;
+  std::optional<UpdateList> list = ParseUpdateList(ReadFile(file).value_or(""));
+  if (!list ||
+      std::erase_if(*list, [&](const UpdateItem& item) { return item.server_name == name; }) == 0) {
+    return;
+  }
+  try {
+    WriteFile(file, UpdateListText(*list));
+  } catch (const std::system_error& error) {
+    LogWarning("{} could not forget {}: {}", file.string(), name, error.what());
+  }
 }
 
 }  // namespace plumtail

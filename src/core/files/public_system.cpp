@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/extensions/string_extensions.h"
 #include "core/files/bundle_file.h"
+#include "core/hooks.h"
 #include "engine/engine.h"
 
 namespace plumtail {
@@ -10,7 +11,11 @@ namespace {
 
 BundlePtr OpenBundle(std::string_view name) {
   const std::string file = ToReplaceNoneSpace(name);
-  if (IsBundleFileName(file)) return Bundle::Open(Engine::Get().DataFolder() / file);
+  if (IsBundleFileName(file)) {
+    BundlePtr bundle = Bundle::Open(Engine::Get().DataFolder() / file);
+    if (!bundle && hooks::forget_bundle) hooks::forget_bundle(file);
+    return bundle;
+  }
   LogWarning("\"{}\" is not the name of a bundle", name);
   return nullptr;
 }

@@ -86,7 +86,7 @@ void Introduce(const Identity& identity, Response& response) {
 void CreateAccount(Visit& visit, const AccountCreateRequest& request,
                    AccountCreateResponse& response) {
   const std::optional<Identity> retried =
-      visit.database.FindAccountCreatedBy(visit.fingerprint, visit.now - kRetryWindow);
+      visit.database.FindAccountCreatedBy(visit.fingerprint, visit.now - kCreationRetryWindow);
   Introduce(retried ? *retried : NewAccount(visit, request), response);
   response.BenderType = request.BenderType;
 }
