@@ -19,16 +19,17 @@ struct BareEnum {
   static void Fields(auto& self, auto& field) { field(kField, self.value); }
 };
 
+// Flattened, so that the writer's position can stay in a register.
 template <typename T>
-void WriteErased(const void* object, std::string& output) {
+[[gnu::flatten]] void WriteErased(const void* object, std::string& output) {
   const T& value = *static_cast<const T*>(object);
-  WireWriter writer(output);
-  FieldWriter field(writer);
-  if constexpr (std::is_enum_v<T>) {
-    field.Always(BareEnum<T>::kField, value);
-  } else {
-    ForEachField(value, field);
-  }
+  WriteFields(output, [&](auto& field) {
+    if constexpr (std::is_enum_v<T>) {
+      field.Always(BareEnum<T>::kField, value);
+    } else {
+      ForEachField(value, field);
+    }
+  });
 }
 
 template <typename T>
