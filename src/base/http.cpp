@@ -102,19 +102,30 @@ void Configure(CURL* curl, Exchange& exchange) {
 // new transfer and a new connection for each request cost more than the local server's answer.
 class Worker {
  public:
-  // The worker of this process: a child made by fork has none of its parent's threads.
-  static Worker& Get() {
-    static std::mutex making;
-    static std::unique_ptr<Worker> worker;
-    static pid_t owner = 0;
+  // The worker of this process, made on first use unless `make` is false; none once the process
+  // has begun to end. A child made by fork has none of its parent's threads, so it makes its own.
+  static Worker* Current(bool make) {
+    // Ends the worker with the statics that were made before it, which may still hold transfers.
+    struct Ending {
+      ~Ending() {
+        const std::lock_guard hold(making);
+        if (owner == getpid()) delete worker;
+        worker = nullptr;
+        ended = true;
+      }
+    };
     const std::lock_guard hold(making);
-    if (!worker || owner != getpid()) {
-      // A parent's worker cannot be stopped from here: its thread did not come along.
-      if (worker) static_cast<void>(worker.release());
-      worker.reset(new Worker);
+    if (worker && owner != getpid()) {
+      // The parent's, which cannot be stopped. Kept in reach, as it was never lost.
+      worker->forsaken_ = std::exchange(forsaken, worker);
+      worker = nullptr;
+    }
+    if (!worker && make && !ended) {
+      static const Ending ending;
+      worker = new Worker;
       owner = getpid();
     }
-    return *worker;
+    return worker;
   }
 
   ~Worker() {
@@ -252,6 +263,12 @@ class Worker {
     }
   }
 
+  static inline std::mutex making;
+  static inline Worker* worker = nullptr;
+  static inline pid_t owner = 0;
+  static inline bool ended = false;
+  static inline Worker* forsaken = nullptr;
+
   std::mutex lock_;
   std::condition_variable one_ended_;
   // Under the lock.
@@ -263,6 +280,7 @@ class Worker {
   std::map<CURL*, std::shared_ptr<Exchange>> active_;
   std::vector<CURL*> idle_;
   std::thread thread_;
+  Worker* forsaken_ = nullptr;
 };
 
 }  // namespace
@@ -275,10 +293,17 @@ std::string EscapeForUrl(const std::string& text) {
 
 HttpTransfer::HttpTransfer(HttpRequest request) : exchange_(std::make_shared<Exchange>()) {
   exchange_->request = std::move(request);
-  Worker::Get().Add(exchange_);
+  if (Worker* worker = Worker::Current(true)) {
+    worker->Add(exchange_);
+  } else {
+    exchange_->result.error = "The program is ending";
+    exchange_->done = true;
+  }
 }
 
-HttpTransfer::~HttpTransfer() { Worker::Get().Drop(exchange_); }
+HttpTransfer::~HttpTransfer() {
+  if (Worker* worker = Worker::Current(false)) worker->Drop(exchange_);
+}
 
 bool HttpTransfer::IsDone() const { return exchange_->done; }
 
@@ -293,7 +318,7 @@ float HttpTransfer::Progress() const {
 }
 
 void HttpTransfer::WaitForAll(std::chrono::milliseconds patience) {
-  Worker::Get().WaitForAll(patience);
+  if (Worker* worker = Worker::Current(false)) worker->WaitForAll(patience);
 }
 
 }  // namespace plumtail
