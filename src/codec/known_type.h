@@ -32,8 +32,9 @@ template <typename T>
   });
 }
 
+// Flattened too: a small answer is read in less time than the calls between its fields took.
 template <typename T>
-void ReadErased(void* object, std::string_view bytes) {
+[[gnu::flatten]] void ReadErased(void* object, std::string_view bytes) {
   T& value = *static_cast<T*>(object);
   if constexpr (std::is_enum_v<T>) {
     BareEnum<T> message{value};
