@@ -55,7 +55,8 @@ void EndConnectionsOn(int port) {
     int listening = 0;
     length = sizeof listening;
     getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length);
-    if (!listening) shutdown(socket, SHUT_RDWR);
+    // Reading alone: an answer that is being written still goes out.
+    if (!listening) shutdown(socket, SHUT_RD);
   }
 }
 
