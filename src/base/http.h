@@ -1,10 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace plumtail {
@@ -17,6 +17,8 @@ struct HttpRequest {
   // A POST when there is a body, which is sent as it is; else a GET.
   std::optional<std::string> body;
   std::vector<std::string> headers;  // "Name: value"
+  // An answer longer than this many bytes ends the exchange as TooLarge. Zero is no limit.
+  int64_t largest_answer = 0;
 };
 
 struct HttpResult {
@@ -27,6 +29,7 @@ struct HttpResult {
     NotConnected,
     Insecure,
     Broken,
+    TooLarge,
     Aborted
   };
 
@@ -38,18 +41,21 @@ struct HttpResult {
   bool Succeeded() const { return outcome == Outcome::Answered && status / 100 == 2; }
 };
 
-// One HTTP exchange on a thread of its own. Certificates are always checked, and loopback never
-// goes through a proxy. It has no time-out: whoever polls it keeps the time, and drops it to abort.
+// One HTTP exchange. Every exchange of the process runs on one worker thread, which keeps the
+// connections open for the next. Certificates are always checked, and loopback never goes through
+// a proxy. It has no time-out: whoever polls it keeps the time, and drops it to abort.
 class HttpTransfer {
  public:
   explicit HttpTransfer(HttpRequest request);
   // Aborts the exchange if it is still running, without waiting for the network.
   ~HttpTransfer();
+  HttpTransfer(const HttpTransfer&) = delete;
+  HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  bool IsDone() const { return done_; }
+  bool IsDone() const;
   // Only once IsDone.
-  HttpResult& Result() { return result_; }
-  int64_t BytesReceived() const { return received_; }
+  HttpResult& Result();
+  int64_t BytesReceived() const;
   // From 0 to 1; 0 while the length is unknown.
   float Progress() const;
 
@@ -57,16 +63,10 @@ class HttpTransfer {
   // before each step, so that it stands still while a request is on the wire.
   static void WaitForAll(std::chrono::milliseconds patience);
 
- private:
-  void Run(const HttpRequest& request);
+  struct Exchange;
 
-  void* multi_;
-  HttpResult result_;
-  std::atomic<int64_t> received_ = 0;
-  std::atomic<int64_t> expected_ = 0;
-  std::atomic<bool> abort_ = false;
-  std::atomic<bool> done_ = false;
-  std::thread thread_;
+ private:
+  std::shared_ptr<Exchange> exchange_;
 };
 
 }  // namespace plumtail

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
-#include <map>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,8 +14,21 @@ namespace plumtail {
 
 // A map that is walked in the order in which its keys were first inserted. As with a vector,
 // inserting or erasing invalidates references. Keys must not be changed through an iterator.
+// Finding and inserting take the same time however large it grows; text keys are found by views.
 template <typename Key, typename Value>
 class OrderedMap {
+  struct Hash {
+    using is_transparent = void;
+    template <typename K>
+    size_t operator()(const K& key) const {
+      if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+        return std::hash<std::string_view>()(key);
+      } else {
+        return std::hash<K>()(key);
+      }
+    }
+  };
+
  public:
   using key_type = Key;
   using mapped_type = Value;
@@ -90,7 +106,7 @@ class OrderedMap {
   }
 
   std::vector<value_type> entries_;
-  std::map<Key, size_t, std::less<>> positions_;
+  std::unordered_map<Key, size_t, Hash, std::equal_to<>> positions_;
 };
 
 }  // namespace plumtail

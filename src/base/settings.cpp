@@ -40,6 +40,12 @@ class SettingsReader {
     return json_[key];
   }
 
+  int Positive(const char* key) const {
+    const int number = Number(key);
+    Require(number > 0, key, "above zero");
+    return number;
+  }
+
   bool Flag(const char* key) const {
     Require(Find(key).is_boolean(), key, "true or false");
     return json_[key];
@@ -110,6 +116,7 @@ Settings Settings::Load(const Path& file) {
       .save_vector = read.Bytes("save_vector", 16),
       .packet_key_to_server = read.Bytes("packet_key_to_server", 16),
       .packet_key_to_client = read.Bytes("packet_key_to_client", 16),
+      .largest_answer_bytes = read.Positive("largest_answer_bytes"),
       .shared_aes_key = read.OptionalText("shared_aes_key"),
       .shared_aes_vector = read.OptionalText("shared_aes_vector"),
       .shared_key_text = read.OptionalText("shared_key_text"),

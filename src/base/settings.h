@@ -43,6 +43,8 @@ struct Settings {
   std::string save_vector;
   std::string packet_key_to_server;
   std::string packet_key_to_client;
+  // The longest answer of the game server that is read; a longer one is a failed exchange.
+  int largest_answer_bytes = 0;
 
   // Optional, and kept as the file has them: see GlobalConsts.
   std::string shared_aes_key;

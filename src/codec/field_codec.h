@@ -40,25 +40,29 @@ struct MapEntry {
 
 using IntMap = OrderedMap<int32_t, int32_t>;
 
-// Writes each field that it is called with, unless its value is one that is left out.
+// Writes each field that it is called with, unless its value is one that is left out, to a
+// WireSizer or a WireWriter: the two passes see the same fields.
+template <typename Wire>
 class FieldWriter {
  public:
-  explicit FieldWriter(WireWriter& writer) : writer_(writer) {}
+  explicit FieldWriter(Wire& wire) : wire_(wire) {}
 
   template <Whole T>
-  void operator()(uint32_t number, T value) {
+  [[gnu::always_inline]] void operator()(uint32_t number, T value) {
     if (value != T{}) Always(number, value);
   }
-  void operator()(uint32_t number, float value) {
-    if (value != 0) writer_.Float(number, value);
+  [[gnu::always_inline]] void operator()(uint32_t number, float value) {
+    if (value != 0) wire_.Float(number, value);
   }
-  void operator()(uint32_t number, const NullableText& text) {
-    if (!text.IsNull()) writer_.Text(number, text);
+  [[gnu::always_inline]] void operator()(uint32_t number, const NullableText& text) {
+    if (!text.IsNull()) wire_.Text(number, text);
   }
-  void operator()(uint32_t number, TimeSpan span) {
-    if (span != TimeSpan()) WriteTime(writer_, number, span);
+  [[gnu::always_inline]] void operator()(uint32_t number, TimeSpan span) {
+    if (span != TimeSpan()) wire_.Time(number, ToWireTime(span));
   }
-  void operator()(uint32_t number, DateTime date) { WriteTime(writer_, number, date); }
+  [[gnu::always_inline]] void operator()(uint32_t number, DateTime date) {
+    wire_.Time(number, ToWireTime(date));
+  }
   void operator()(uint32_t number, const Record auto& record) { Always(number, record); }
   template <Record T>
   void operator()(uint32_t number, const std::optional<T>& record) {
@@ -72,18 +76,30 @@ class FieldWriter {
     for (const auto& [key, value] : map) Always(number, MapEntry{key, value});
   }
 
-  void Always(uint32_t number, Whole auto value) {
-    writer_.Varint(number, static_cast<uint64_t>(value));
+  [[gnu::always_inline]] void Always(uint32_t number, Whole auto value) {
+    wire_.Varint(number, static_cast<uint64_t>(value));
   }
   void Always(uint32_t number, const Record auto& record) {
-    const size_t start = writer_.BeginMessage(number);
+    const auto opened = wire_.BeginMessage(number);
     ForEachField(record, *this);
-    writer_.EndMessage(start);
+    wire_.EndMessage(number, opened);
   }
 
  private:
-  WireWriter& writer_;
+  Wire& wire_;
 };
+
+// Appends a message's fields to the output: sized first, then written into room made once.
+template <typename Write>
+void WriteFields(std::string& output, const Write& write) {
+  std::vector<uint32_t>& lengths = ReusedLengths();
+  WireSizer sizer(lengths);
+  FieldWriter counting(sizer);
+  write(counting);
+  WireWriter writer(output, sizer.Size(), lengths);
+  FieldWriter writing(writer);
+  write(writing);
+}
 
 // Takes the reader's current field into the member of that number, when it is called with one.
 // Plain values are overwritten, records merge, lists and maps grow.

@@ -15,20 +15,22 @@ namespace plumtail::field_codec {
 // peers of this protocol read it so.
 constexpr uint32_t kBareEnumField = 1;
 
+// Flattened, so that the writer's position can stay in a register.
 template <typename T>
-void WriteErased(const void* object, std::string& output) {
+[[gnu::flatten]] void WriteErased(const void* object, std::string& output) {
   const T& value = *static_cast<const T*>(object);
-  WireWriter writer(output);
-  FieldWriter field(writer);
-  if constexpr (std::is_enum_v<T>) {
-    field.Always(kBareEnumField, value);
-  } else {
-    ForEachField(value, field);
-  }
+  WriteFields(output, [&](auto& field) {
+    if constexpr (std::is_enum_v<T>) {
+      field.Always(kBareEnumField, value);
+    } else {
+      ForEachField(value, field);
+    }
+  });
 }
 
+// Flattened too: a small answer is read in less time than the calls between its fields took.
 template <typename T>
-void ReadErased(void* object, std::string_view bytes) {
+[[gnu::flatten]] void ReadErased(void* object, std::string_view bytes) {
   T& value = *static_cast<T*>(object);
   if constexpr (std::is_enum_v<T>) {
     value = static_cast<T>(WireReader(bytes).Int32());

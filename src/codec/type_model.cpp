@@ -7,9 +7,14 @@
 
 namespace plumtail {
 
+// Comparing two different types' names costs a string compare each, so the identities of the
+// type objects, which one program shares, are tried first.
 int32_t TypeModel::GetKeyImpl(const std::type_info& type) const {
-  const auto found = std::ranges::find_if(
-      knownTypes_, [&](const KnownType& known) { return *known.type == type; });
+  auto found = std::ranges::find(knownTypes_, &type, &KnownType::type);
+  if (found == knownTypes_.end()) {
+    found = std::ranges::find_if(knownTypes_,
+                                 [&](const KnownType& known) { return *known.type == type; });
+  }
   return found == knownTypes_.end() ? kNoKey : static_cast<int32_t>(found - knownTypes_.begin());
 }
 
@@ -24,7 +29,7 @@ int32_t TypeModel::ExpectedKey(const std::type_info& type) const {
 
 const TypeModel::KnownType* TypeModel::Find(int32_t key, const std::type_info& type) const {
   if (key < 0 || key >= std::ssize(knownTypes_)) return nullptr;
-  if (*knownTypes_[key].type != type) throw std::bad_cast();
+  if (knownTypes_[key].type != &type && *knownTypes_[key].type != type) throw std::bad_cast();
   return &knownTypes_[key];
 }
 

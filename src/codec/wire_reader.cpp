@@ -11,8 +11,6 @@
 namespace plumtail {
 namespace {
 
-constexpr int kTypeBits = 3;
-constexpr uint64_t kTypeMask = (1 << kTypeBits) - 1;
 // Groups are the only nesting that the schema does not bound.
 constexpr int kMaxGroupDepth = 64;
 
@@ -22,11 +20,7 @@ void WireReader::Fail(std::string_view problem) const {
   throw ProtocolError(fmt::format("malformed message near field {}: {}", number_, problem));
 }
 
-inline void WireReader::Expect(WireType type) const {
-  if (type_ != type) Fail("wrong wire type");
-}
-
-inline uint64_t WireReader::TakeVarint() {
+uint64_t WireReader::TakeLongVarint() {
   const char* const start = next_;
   uint64_t value = 0;
   try {
@@ -39,46 +33,11 @@ inline uint64_t WireReader::TakeVarint() {
   return value;
 }
 
-inline std::string_view WireReader::TakeBytes(uint64_t count) {
-  if (std::cmp_greater(count, end_ - next_)) Fail("cut off");
-  return {std::exchange(next_, next_ + count), count};
-}
-
-bool WireReader::NextField() {
-  if (AtEnd()) return false;
-  const uint64_t header = TakeVarint();
-  if (header <= kTypeMask || !std::in_range<uint32_t>(header)) Fail("bad field number");
-  number_ = static_cast<uint32_t>(header >> kTypeBits);
-  type_ = static_cast<WireType>(header & kTypeMask);
-  return true;
-}
-
-bool WireReader::Bool() {
-  const uint64_t value = UInt64();
-  if (value > 1) Fail("not a bool");
-  return value == 1;
-}
-
 int16_t WireReader::Int16() {
   const int32_t value = Int32();
   if (!std::in_range<int16_t>(value)) Fail("does not fit 16 bits");
   return static_cast<int16_t>(value);
 }
-
-int32_t WireReader::Int32() {
-  const int64_t value = Int64();
-  // Some writers send a negative number as its 32 bits alone.
-  if (!std::in_range<int32_t>(value) && !std::in_range<uint32_t>(value))
-    Fail("does not fit 32 bits");
-  return static_cast<int32_t>(value);
-}
-
-uint64_t WireReader::UInt64() {
-  Expect(WireType::Varint);
-  return TakeVarint();
-}
-
-int64_t WireReader::Zigzag() { return protozero::decode_zigzag64(UInt64()); }
 
 int64_t WireReader::Fixed64() {
   Expect(WireType::Fixed64);
@@ -88,11 +47,6 @@ int64_t WireReader::Fixed64() {
 float WireReader::Float() {
   Expect(WireType::Fixed32);
   return FromLittleEndian<float>(TakeBytes(sizeof(float)).data());
-}
-
-std::string_view WireReader::Text() {
-  Expect(WireType::Delimited);
-  return TakeBytes(TakeVarint());
 }
 
 WireReader WireReader::Group() {

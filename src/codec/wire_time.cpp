@@ -22,17 +22,22 @@ constexpr uint64_t kExtremeScale = 15;
 constexpr int64_t kGreatest = std::numeric_limits<int64_t>::max();
 constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
 
-struct ScaledTime {
-  int64_t value = 0;
-  uint64_t scale = 0;
-};
+using ScaledTime = WireTime;
 
+// The divisions are by constants, which the compiler turns into multiplications.
 ScaledTime ToScaled(int64_t ticks) {
   if (ticks == kGreatest) return {1, kExtremeScale};
   if (ticks == kLeast) return {-1, kExtremeScale};
-  uint64_t scale = 0;
-  while (ticks % kUnits[scale] != 0) ++scale;
-  return {ticks / kUnits[scale], scale};
+  if (ticks % TimeSpan::kTicksPerMillisecond != 0) return {ticks, 5};
+  const int64_t milliseconds = ticks / TimeSpan::kTicksPerMillisecond;
+  if (milliseconds % 1000 != 0) return {milliseconds, 4};
+  const int64_t seconds = milliseconds / 1000;
+  if (seconds % 60 != 0) return {seconds, 3};
+  const int64_t minutes = seconds / 60;
+  if (minutes % 60 != 0) return {minutes, 2};
+  const int64_t hours = minutes / 60;
+  if (hours % 24 != 0) return {hours, 1};
+  return {hours / 24, 0};
 }
 
 int64_t ToTicks(ScaledTime time) {
@@ -90,17 +95,9 @@ TimeSpan SinceEpoch(DateTime date) {
 
 }  // namespace
 
-void WriteTime(WireWriter& writer, uint32_t number, TimeSpan span) {
-  const auto [value, scale] = ToScaled(span.Ticks());
-  const size_t start = writer.BeginMessage(number);
-  if (value != 0) writer.Zigzag(kValueField, value);
-  if (scale != 0) writer.Varint(kScaleField, scale);
-  writer.EndMessage(start);
-}
+WireTime ToWireTime(TimeSpan span) { return ToScaled(span.Ticks()); }
 
-void WriteTime(WireWriter& writer, uint32_t number, DateTime date) {
-  WriteTime(writer, number, SinceEpoch(date));
-}
+WireTime ToWireTime(DateTime date) { return ToWireTime(SinceEpoch(date)); }
 
 TimeSpan ReadTimeSpan(WireReader& reader) { return TimeSpan(ReadTime(reader).ticks); }
 

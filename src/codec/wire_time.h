@@ -10,8 +10,8 @@
 // date counts from 1970; its kind is read if a peer sends it, but never written.
 namespace plumtail {
 
-void WriteTime(WireWriter& writer, uint32_t number, TimeSpan span);
-void WriteTime(WireWriter& writer, uint32_t number, DateTime date);
+WireTime ToWireTime(TimeSpan span);
+WireTime ToWireTime(DateTime date);
 
 TimeSpan ReadTimeSpan(WireReader& reader);
 DateTime ReadDateTime(WireReader& reader);

@@ -1,38 +1,149 @@
 #pragma once
 
 #include <cstdint>
+#include <protozero/types.hpp>
+#include <protozero/varint.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "codec/little_endian.h"
+
+// Protocol-buffer fields are written in two passes over a message: WireSizer counts its bytes and
+// the length of each nested message, and WireWriter then writes them all into room made once. Both
+// write whatever they are given: which fields to leave out is the caller's business. A negative
+// varint of any width is sign-extended on its way in, and so takes ten bytes. Every field passes
+// through here twice, so all of it is inline.
 namespace plumtail {
 
-// Appends protocol-buffer fields to a string, which is complete once the writer is gone. It writes
-// whatever it is given: which fields to leave out is the caller's business.
+// A time as it travels: a count of the unit that the scale names. Zero fields are left out.
+struct WireTime {
+  int64_t value = 0;
+  uint64_t scale = 0;
+};
+
+namespace wire {
+
+constexpr uint32_t kTimeValueField = 1;
+constexpr uint32_t kTimeScaleField = 2;
+
+inline uint64_t Tag(uint32_t number, protozero::pbf_wire_type type) {
+  return protozero::tag_and_type(number, type);
+}
+inline size_t TagLength(uint32_t number) {
+  return protozero::length_of_varint(Tag(number, protozero::pbf_wire_type::varint));
+}
+inline size_t VarintLength(uint64_t value) { return protozero::length_of_varint(value); }
+
+inline size_t TimeLength(WireTime time) {
+  size_t length = 0;
+  if (time.value != 0) {
+    length += TagLength(kTimeValueField) + VarintLength(protozero::encode_zigzag64(time.value));
+  }
+  if (time.scale != 0) length += TagLength(kTimeScaleField) + VarintLength(time.scale);
+  return length;
+}
+
+}  // namespace wire
+
+class WireSizer {
+ public:
+  // Keeps the nested messages' lengths in `lengths`, in the order in which they begin.
+  explicit WireSizer(std::vector<uint32_t>& lengths) : lengths_(lengths) {}
+
+  size_t Size() const { return size_; }
+
+  [[gnu::always_inline]] void Varint(uint32_t number, uint64_t value) {
+    size_ += wire::TagLength(number) + wire::VarintLength(value);
+  }
+  [[gnu::always_inline]] void Float(uint32_t number, float) {
+    size_ += wire::TagLength(number) + sizeof(float);
+  }
+  [[gnu::always_inline]] void Text(uint32_t number, std::string_view text) {
+    Delimited(number, text.size());
+  }
+  [[gnu::always_inline]] void Time(uint32_t number, WireTime time) {
+    Delimited(number, wire::TimeLength(time));
+  }
+
+  struct Opened {
+    size_t slot;
+    size_t start;
+  };
+  [[gnu::always_inline]] Opened BeginMessage(uint32_t) {
+    lengths_.push_back(0);
+    return {lengths_.size() - 1, size_};
+  }
+  [[gnu::always_inline]] void EndMessage(uint32_t number, Opened opened) {
+    const size_t length = size_ - opened.start;
+    lengths_[opened.slot] = static_cast<uint32_t>(length);
+    size_ += wire::TagLength(number) + wire::VarintLength(length);
+  }
+
+ private:
+  [[gnu::always_inline]] void Delimited(uint32_t number, size_t length) {
+    size_ += wire::TagLength(number) + wire::VarintLength(length) + length;
+  }
+
+  std::vector<uint32_t>& lengths_;
+  size_t size_ = 0;
+};
+
 class WireWriter {
  public:
-  explicit WireWriter(std::string& output) : output_(output), size_(output.size()) {}
-  ~WireWriter() { output_.resize(size_); }
+  // Appends `size` bytes to the output: what the sizer counted, with the lengths that it kept.
+  WireWriter(std::string& output, size_t size, std::span<const uint32_t> lengths)
+      : length_(lengths.data()) {
+    const size_t start = output.size();
+    output.resize(start + size);
+    at_ = output.data() + start;
+  }
   WireWriter(const WireWriter&) = delete;
   WireWriter& operator=(const WireWriter&) = delete;
 
-  // A negative value of any width is sign-extended on its way in, and so takes ten bytes.
-  void Varint(uint32_t number, uint64_t value);
-  void Zigzag(uint32_t number, int64_t value);
-  void Float(uint32_t number, float value);
-  void Text(uint32_t number, std::string_view text);
+  [[gnu::always_inline]] void Varint(uint32_t number, uint64_t value) {
+    Put(wire::Tag(number, protozero::pbf_wire_type::varint));
+    Put(value);
+  }
+  [[gnu::always_inline]] void Float(uint32_t number, float value) {
+    Put(wire::Tag(number, protozero::pbf_wire_type::fixed32));
+    const auto bytes = ToLittleEndian(value);
+    at_ = std::copy(bytes.begin(), bytes.end(), at_);
+  }
+  [[gnu::always_inline]] void Text(uint32_t number, std::string_view text) {
+    Delimited(number, text.size());
+    at_ += text.copy(at_, text.size());
+  }
+  [[gnu::always_inline]] void Time(uint32_t number, WireTime time) {
+    Delimited(number, wire::TimeLength(time));
+    if (time.value != 0) Varint(wire::kTimeValueField, protozero::encode_zigzag64(time.value));
+    if (time.scale != 0) Varint(wire::kTimeScaleField, time.scale);
+  }
 
-  // What is written between the two calls becomes one length-delimited field.
-  [[nodiscard]] size_t BeginMessage(uint32_t number);
-  void EndMessage(size_t start);
+  struct Opened {};
+  [[gnu::always_inline]] Opened BeginMessage(uint32_t number) {
+    Delimited(number, *length_++);
+    return {};
+  }
+  void EndMessage(uint32_t, Opened) {}
 
  private:
-  char* Room(size_t count);
-  void Grow(size_t count);
-  void WrittenUpTo(const char* end) { size_ = end - output_.data(); }
+  [[gnu::always_inline]] void Put(uint64_t varint) {
+    for (; varint >= 0x80; varint >>= 7) *at_++ = static_cast<char>(varint | 0x80);
+    *at_++ = static_cast<char>(varint);
+  }
+  [[gnu::always_inline]] void Delimited(uint32_t number, size_t length) {
+    Put(wire::Tag(number, protozero::pbf_wire_type::length_delimited));
+    Put(length);
+  }
 
-  // Kept longer than what has been written, since growing it byte by byte is slow.
-  std::string& output_;
-  size_t size_;
+  char* at_;
+  const uint32_t* length_;
 };
+
+// A list of lengths for the sizer that is kept from one message to the next on each thread, so
+// that writing needs no allocation but the output's.
+std::vector<uint32_t>& ReusedLengths();
 
 }  // namespace plumtail

@@ -1,6 +1,9 @@
 #include "server/local_server.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -14,6 +17,10 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 1 << 20;
 constexpr size_t kThreads = 4;
+// A client's next request reuses its connection: a login's loads come one after the other. An idle
+// connection holds one of the threads, so it is let go soon.
+constexpr size_t kRequestsOnAConnection = 1000;
+constexpr time_t kIdleSeconds = 1;
 
 // Not a text type, which the library would compress and send without the file's own length.
 constexpr const char* kBytesType = "application/octet-stream";
@@ -29,6 +36,28 @@ std::string_view NameOf(const httplib::Request& request) {
 void AllowQuickRestart(socket_t socket) {
   const int yes = 1;
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// Shuts the connections that this process accepted on the port, so that a stop need not wait for
+// idle clients to go. The library keeps no list of them.
+void EndConnectionsOn(int port) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+    const int socket = std::atoi(entry.path().filename().c_str());
+    struct stat kind {};
+    if (fstat(socket, &kind) != 0 || !S_ISSOCK(kind.st_mode)) continue;
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.sin_family != AF_INET || ntohs(address.sin_port) != port) {
+      continue;
+    }
+    int listening = 0;
+    length = sizeof listening;
+    getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length);
+    // Reading alone: an answer that is being written still goes out.
+    if (!listening) shutdown(socket, SHUT_RD);
+  }
 }
 
 }  // namespace
@@ -49,6 +78,7 @@ class LocalServer::Listener {
 
   ~Listener() {
     http_.stop();
+    EndConnectionsOn(port_);
     thread_.join();
   }
 
@@ -63,8 +93,8 @@ class LocalServer::Listener {
     http_.set_socket_options(AllowQuickRestart);
     http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(kLargestBody);
-    // An idle connection would hold up the destructor until it timed out.
-    http_.set_keep_alive_max_count(1);
+    http_.set_keep_alive_max_count(kRequestsOnAConnection);
+    http_.set_keep_alive_timeout(kIdleSeconds);
 
     http_.Get("/+ads/", [this](const Request&, Response& response) { ServeAds(response); });
     http_.Get(".*", std::bind_front(&Listener::ServeFile, this));
@@ -80,6 +110,7 @@ class LocalServer::Listener {
                       : http_.bind_to_port(kLoopback, port) ? port
                                                             : -1;
     if (bound < 0) throw SetupError(fmt::format("port {} is in use or not allowed", port));
+    port_ = bound;
     address_ = fmt::format("http://{}:{}", kLoopback, bound);
   }
 
@@ -93,6 +124,8 @@ class LocalServer::Listener {
     // The library has seen to a declared length, but a chunked body declares none.
     const bool too_large = response.status == kTooLarge || body.size() > kLargestBody;
     response.status = too_large ? kTooLarge : kBadRequest;
+    // What is left of the body would be read as the next request on a kept connection.
+    response.set_header("Connection", "close");
     return std::nullopt;
   }
 
@@ -134,6 +167,7 @@ class LocalServer::Listener {
   server::GameServer game_;
   httplib::Server http_;
   std::string address_;
+  int port_ = 0;
   std::atomic<bool> has_ended_ = false;
   std::thread thread_;
 };

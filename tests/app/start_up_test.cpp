@@ -17,6 +17,8 @@ std::optional<std::string> PackedFile(const std::string& name) {
 
 ResourceServer::ResourceServer() : server_(std::make_unique<httplib::Server>()) {
   server_->set_tcp_nodelay(true);
+  // A connection that the client kept open would hold up the stop until it timed out.
+  server_->set_keep_alive_max_count(1);
   server_->Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
     const std::optional<std::string> bytes = Answer(request.matches[1]);
     response.status = bytes ? 200 : 404;

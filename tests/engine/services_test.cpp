@@ -111,11 +111,20 @@ TEST_F(ServicesTest, ALinkIsOneArgumentAndOnlyEverALink) {
 TEST_F(ServicesTest, ADownloadAnswersFailsOrTimesOut) {
   std::atomic<bool> released = false;
   httplib::Server server;
+  // A connection that the client kept open would hold up the stop until it timed out.
+  server.set_keep_alive_max_count(1);
   server.Get("/fish",
              [](const auto&, auto& answer) { answer.set_content("mackerel", "text/plain"); });
   server.Get("/local",
              [](const auto&, auto& answer) { answer.set_redirect("file:///etc/passwd"); });
   server.Get("/silent", [&](const auto&, auto&) { released.wait(false); });
+  server.Get("/shoal", [](const auto&, auto& answer) {
+    answer.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+      sink.write("mackerel", 8);
+      sink.done();
+      return true;
+    });
+  });
   const std::string address =
       "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
   std::jthread serving([&] { server.listen_after_bind(); });
@@ -130,6 +139,14 @@ TEST_F(ServicesTest, ADownloadAnswersFailsOrTimesOut) {
   EXPECT_EQ(fetch("/fish").body, "mackerel");
   EXPECT_EQ(fetch("/none").status, 404);
   EXPECT_FALSE(fetch("/local").Succeeded());
+  // With a length declared and without: neither is kept.
+  for (const char* page : {"/fish", "/shoal"}) {
+    HttpTransfer transfer({.url = address + page, .largest_answer = 7});
+    HttpTransfer::WaitForAll(std::chrono::seconds(30));
+    ASSERT_TRUE(transfer.IsDone());
+    EXPECT_EQ(transfer.Result().outcome, HttpResult::Outcome::TooLarge) << page;
+    EXPECT_EQ(transfer.Result().body, "") << page;
+  }
   player.patience = std::chrono::milliseconds(20);
   EXPECT_EQ(fetch("/silent").outcome, HttpResult::Outcome::Aborted);
   released = true;

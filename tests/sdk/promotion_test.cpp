@@ -16,6 +16,8 @@ using testing::ElementsAre;
 class PromotionTest : public SdkTest {
  protected:
   PromotionTest() {
+    // A connection that the client kept open would hold up the stop until it timed out.
+    server.set_keep_alive_max_count(1);
     server.Get("/echo", [](const httplib::Request& request, httplib::Response& answer) {
       answer.set_content(DecodeHex(request.get_param_value("body")).value(), "text/plain");
     });

@@ -49,6 +49,18 @@ TEST_F(PublisherTest, TheCountOfStartsDecidesWhatIsShown) {
   EXPECT_EQ(XPrefStore::GetInt("APPSTART_TIMES"), 4);
 }
 
+// As the benchmarks play one game after another in one process.
+TEST(XPrefStoreTest, AGameOnAnotherDataFolderReadsItsOwnPreferences) {
+  {
+    const Player first;
+    XPrefStore::SetInt("APPSTART_TIMES", 2);
+    XPrefStore::Save();
+  }
+  const Player second;
+  EXPECT_EQ(XPrefStore::GetInt("APPSTART_TIMES"), 0);
+  EXPECT_FALSE(XPrefStore::HasKey("APPSTART_TIMES"));
+}
+
 TEST_F(PublisherTest, LeavingSavesAndEveryReturnIsAnnounced) {
   StartPublisher();
   XPrefStore::SetString("tea", "rooibos");

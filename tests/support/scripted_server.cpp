@@ -21,6 +21,8 @@ ScriptedServer::ScriptedServer() : server_(std::make_unique<httplib::Server>()) 
   std::signal(SIGPIPE, SIG_IGN);
   AnswerResult(0);
   server_->set_tcp_nodelay(true);
+  // A connection that the client kept open would hold up the stop until it timed out.
+  server_->set_keep_alive_max_count(1);
   server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
   server_->Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
     const Reply reply =

@@ -1,50 +1,36 @@
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include "codec/type_model.h"
-#include "schema/messages/post.h"
+#include "messages.h"
 
 namespace plumtail {
 namespace {
 
-// The largest answer that a player meets, about 90 KB.
-UserPostListResponse FullFeed() {
-  constexpr int kPosts = 200;
-  constexpr int kLayers = 8;
-  UserPostListResponse feed;
-  for (int index = 0; index < kPosts; ++index) {
-    const DateTime taken = DateTime(2021, 3, 15, 9, 30, 15, 250).AddHours(index);
-    UserPost post{.PostId = taken.ToString("yyyyMMddHHmmssfff"),
-                  .PictureId = std::to_string(10100 + index),
-                  .PictureAcquireTime = taken,
-                  .LastHeartAcquireTime = taken.AddMinutes(5),
-                  .ReplyList = {12, 140, 77},
-                  .HeartAcuqireCount = 30,
-                  .ServerPostId = 5'000'000 + index,
-                  .PostClientIdx = index + 1};
-    for (int layer = 0; layer < kLayers; ++layer) {
-      post.PostLayerList.push_back({fmt::format("picture_seaside_{:03}_layer_{}", index, layer), 1,
-                                    1, 12.5f, -40, layer % 2 == 0});
-    }
-    feed.UserPostList.push_back(std::move(post));
-  }
-  return feed;
+template <typename Message>
+void Write(benchmark::State& state, const Message& message) {
+  const PlumClientPacketDataSerializerResponse model;
+  for (auto _ : state) benchmark::DoNotOptimize(model.Write(message));
+  state.counters["bytes"] = model.Write(message).size();
 }
 
-void WriteFeed(benchmark::State& state) {
+template <typename Message>
+void Read(benchmark::State& state, const Message& message) {
   const PlumClientPacketDataSerializerResponse model;
-  const UserPostListResponse feed = FullFeed();
-  for (auto _ : state) benchmark::DoNotOptimize(model.Write(feed));
-  state.counters["bytes"] = model.Write(feed).size();
+  const std::string bytes = model.Write(message);
+  for (auto _ : state) benchmark::DoNotOptimize(model.Read<Message>(bytes));
 }
+
+void WriteFeed(benchmark::State& state) { Write(state, bench::FullFeed()); }
 BENCHMARK(WriteFeed)->Unit(benchmark::kMillisecond);
 
-void ReadFeed(benchmark::State& state) {
-  const PlumClientPacketDataSerializerResponse model;
-  const std::string bytes = model.Write(FullFeed());
-  for (auto _ : state) benchmark::DoNotOptimize(model.Read<UserPostListResponse>(bytes));
-}
+void ReadFeed(benchmark::State& state) { Read(state, bench::FullFeed()); }
 BENCHMARK(ReadFeed)->Unit(benchmark::kMillisecond);
+
+void WriteLoginAnswer(benchmark::State& state) { Write(state, bench::LoginAnswer()); }
+BENCHMARK(WriteLoginAnswer)->Unit(benchmark::kMicrosecond);
+
+void ReadLoginAnswer(benchmark::State& state) { Read(state, bench::LoginAnswer()); }
+BENCHMARK(ReadLoginAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plumtail

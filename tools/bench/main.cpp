@@ -1,3 +1,3 @@
-#include <benchmark/benchmark.h>
+#include "against.h"
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return plumtail::bench::RunAndCompare(argc, argv); }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "schema/messages/account.h"
 
 namespace plumtail {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -16,22 +17,24 @@ class CsvParser {
     Take("\xEF\xBB\xBF");
   }
 
-  std::vector<CsvRow> Rows() {
-    std::vector<CsvRow> rows;
+  void Rows(const std::function<void(CsvRow&)>& take) {
+    std::optional<size_t> header;
+    CsvRow row;
     while (!rest_.empty()) {
       if (TakeLineBreak()) continue;
-      CsvRow row{.line = line_};
+      row.line = line_;
+      row.cells.clear();
       do {
         row.cells.push_back(Take("\"") ? QuotedCell() : PlainCell());
       } while (Take(","));
       if (!rest_.empty() && !TakeLineBreak()) Fail(line_, "text follows a closing quote");
-      if (!rows.empty() && row.cells.size() != rows[0].cells.size()) {
-        Fail(row.line, fmt::format("the row has {} cells, but the header has {}", row.cells.size(),
-                                   rows[0].cells.size()));
+      if (header && row.cells.size() != *header) {
+        Fail(row.line,
+             fmt::format("the row has {} cells, but the header has {}", row.cells.size(), *header));
       }
-      rows.push_back(std::move(row));
+      header = row.cells.size();
+      take(row);
     }
-    return rows;
   }
 
  private:
@@ -48,7 +51,10 @@ class CsvParser {
   }
 
   std::string PlainCell() {
-    const std::string_view cell = rest_.substr(0, rest_.find_first_of(",\r\n"));
+    // Not find_first_of, which looks for each character among the three apart.
+    const auto end =
+        std::ranges::find_if(rest_, [](char c) { return c == ',' || c == '\n' || c == '\r'; });
+    const std::string_view cell = rest_.substr(0, end - rest_.begin());
     rest_.remove_prefix(cell.size());
     return std::string(cell);
   }
@@ -79,7 +85,14 @@ class CsvParser {
 }  // namespace
 
 std::vector<CsvRow> ParseCsv(std::string_view text, std::string_view source) {
-  return CsvParser(text, source).Rows();
+  std::vector<CsvRow> rows;
+  ParseCsv(text, source, [&](CsvRow& row) { rows.push_back(row); });
+  return rows;
+}
+
+void ParseCsv(std::string_view text, std::string_view source,
+              const std::function<void(CsvRow&)>& take) {
+  CsvParser(text, source).Rows(take);
 }
 
 std::string WriteCsvRow(const std::vector<std::string>& cells) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ struct CsvRow {
 // doubled quotes. Blank lines are skipped. Throws FormatError, naming `source` and the line, for a
 // stray quote or a row whose length is not the header's.
 std::vector<CsvRow> ParseCsv(std::string_view text, std::string_view source);
+// The same, one row at a time, the header first: `take` may move the cells out. For a large
+// table, which it reads without keeping every row twice.
+void ParseCsv(std::string_view text, std::string_view source,
+              const std::function<void(CsvRow&)>& take);
 
 // One row, with its line break.
 std::string WriteCsvRow(const std::vector<std::string>& cells);

@@ -51,16 +51,19 @@ BrimDataAssetManager::Grid ToGrid(const Rows& rows) {
 BrimDataAssetDB BrimDataAssetDB::FromCsv(const std::string& table, std::string_view csv) {
   BrimDataAssetDB db;
   db.DataAssetTypename = table;
-  std::vector<CsvRow> lines = ParseCsv(csv, table);
-  for (size_t line = 1; line < lines.size(); ++line) {
-    const std::vector<std::string>& columns = lines.front().cells;
+  std::optional<std::vector<std::string>> columns;
+  ParseCsv(csv, table, [&](CsvRow& line) {
+    if (!columns) {
+      columns = line.cells;
+      return;
+    }
     std::vector<Chunk> chunks;
-    chunks.reserve(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i) {
-      chunks.push_back({columns[i], std::move(lines[line].cells[i])});
+    chunks.reserve(columns->size());
+    for (size_t i = 0; i < columns->size(); ++i) {
+      chunks.push_back({(*columns)[i], std::move(line.cells[i])});
     }
     db.Add(Row(table, std::move(chunks)));
-  }
+  });
   return db;
 }
 

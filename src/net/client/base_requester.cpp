@@ -1,5 +1,7 @@
 #include "net/client/base_requester.h"
 
+#include "base/settings.h"
+
 namespace plumtail {
 
 PlumHttpBaseRequester::PlumHttpBaseRequester(std::string host,
@@ -14,7 +16,7 @@ PlumHttpBaseRequester::PlumHttpBaseRequester(std::string host,
                                PlumPacketEncripterStore::CreateToServerEncripterStore(settings)}),
           HttpBasicSerializer({responseDataSerializer,
                                PlumPacketEncripterStore::CreateToClientEncripterStore(settings)}),
-          kLogicVersion, contentVersion) {}
+          kLogicVersion, contentVersion, settings.largest_answer_bytes) {}
 
 // A server knows a retry by its bytes, so two equal requests in a row must not share their key.
 uint8_t PlumHttpBaseRequester::NextKeyByte() {

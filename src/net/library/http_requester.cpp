@@ -10,13 +10,15 @@ HttpRequesterForClient::HttpRequesterForClient(std::string host,
                                                UnhandledError unhandledErrorCallback,
                                                HttpBasicSerializer httpRequesterSerializer,
                                                HttpBasicSerializer httpResponseSerializer,
-                                               int32_t logicVersion, int32_t contentsVersion)
+                                               int32_t logicVersion, int32_t contentsVersion,
+                                               int64_t largestAnswer)
     : host_(std::move(host)),
       unhandledErrorCallback_(std::move(unhandledErrorCallback)),
       httpRequesterSerializer_(std::move(httpRequesterSerializer)),
       httpResponseSerializer_(std::move(httpResponseSerializer)),
       logicVersion_(logicVersion),
-      contentsVersion_(contentsVersion) {}
+      contentsVersion_(contentsVersion),
+      largestAnswer_(largestAnswer) {}
 
 void HttpRequesterForClient::Update(TimeSpan deltaTime) {
   for (auto task = updateTaskList_.begin(); task != updateTaskList_.end();) {

@@ -21,7 +21,7 @@ class HttpRequesterForClient {
   HttpRequesterForClient(std::string host, UnhandledError unhandledErrorCallback,
                          HttpBasicSerializer httpRequesterSerializer,
                          HttpBasicSerializer httpResponseSerializer, int32_t logicVersion,
-                         int32_t contentsVersion);
+                         int32_t contentsVersion, int64_t largestAnswer);
 
   // Does nothing for a page that is bound. A type that has another page throws std::logic_error.
   template <RequestPacket Packet>
@@ -49,7 +49,7 @@ class HttpRequesterForClient {
             IToClientPacketBase& response) { method(static_cast<Response&>(response), delivery); },
         std::move(responseHandler.target)};
     const std::string& name = StaticType::Of<Response>().objectName;
-    waitUpdateTaskList_.emplace_back(url, std::move(body), &Decode<Response>,
+    waitUpdateTaskList_.emplace_back(url, std::move(body), largestAnswer_, &Decode<Response>,
                                      isWeakReferenceHandler
                                          ? CreateWeakReferenceHandler(name, respond, errorHandler)
                                          : CreateNormalHandler(name, respond, errorHandler),
@@ -76,6 +76,7 @@ class HttpRequesterForClient {
   HttpBasicSerializer httpResponseSerializer_;
   int32_t logicVersion_;
   int32_t contentsVersion_;
+  int64_t largestAnswer_;
   std::map<std::type_index, std::string> packetToUrlTable_;
   std::list<RequestTask> updateTaskList_;
   std::list<RequestTask> waitUpdateTaskList_;

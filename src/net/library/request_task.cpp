@@ -10,10 +10,10 @@ constexpr char kContentType[] = "application/x-www-form-urlencoded; charset=UTF-
 
 }  // namespace
 
-RequestTask::RequestTask(std::string url, std::string body, Decoder decoder,
+RequestTask::RequestTask(std::string url, std::string body, int64_t largestAnswer, Decoder decoder,
                          std::unique_ptr<IHandler> responseHandler, TimeSpan timeout,
                          int maxTryCount)
-    : requestHandle_(std::move(url), kContentType, std::move(body),
+    : requestHandle_(std::move(url), kContentType, std::move(body), largestAnswer,
                      std::bind_front(&RequestTask::ResponseCallback, this)),
       decoder_(decoder),
       responseHandler_(std::move(responseHandler)),

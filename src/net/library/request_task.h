@@ -19,8 +19,9 @@ class RequestTask {
   using Decoder = std::shared_ptr<IToClientPacketBase> (*)(const HttpBasicSerializer&,
                                                            std::string_view text);
 
-  // Starts the first attempt. The time-out is for each attempt.
-  RequestTask(std::string url, std::string body, Decoder decoder,
+  // Starts the first attempt. The time-out is for each attempt. A longer answer than
+  // largestAnswer bytes is not read: the attempt fails.
+  RequestTask(std::string url, std::string body, int64_t largestAnswer, Decoder decoder,
               std::unique_ptr<IHandler> responseHandler, TimeSpan timeout, int maxTryCount);
   RequestTask(const RequestTask&) = delete;
   RequestTask& operator=(const RequestTask&) = delete;

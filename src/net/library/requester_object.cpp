@@ -19,6 +19,8 @@ ResponseState StateOf(const HttpResult& result) {
       return ResponseState::SecureChannelFailure;
     case HttpResult::Outcome::Broken:
       return ResponseState::ReceiveFailure;
+    case HttpResult::Outcome::TooLarge:
+      return ResponseState::MessageLengthLimitExceeded;
     case HttpResult::Outcome::Aborted:
       return ResponseState::RequestCanceled;
   }
@@ -40,10 +42,11 @@ std::string WithoutByteOrderMark(std::string body) {
 }  // namespace
 
 RequesterObject::RequesterObject(std::string url, std::string contentType, std::string parammeter,
-                                 ResponseCallback responseCallback)
+                                 int64_t largestAnswer, ResponseCallback responseCallback)
     : url_(std::move(url)),
       contentType_(std::move(contentType)),
       parammeter_(std::move(parammeter)),
+      largestAnswer_(largestAnswer),
       responseCallback_(std::move(responseCallback)) {}
 
 RequesterObject::~RequesterObject() = default;
@@ -52,8 +55,11 @@ bool RequesterObject::Start() {
   if (IsWaiting()) return false;
   isSuccess_ = false;
   try {
-    requester_ = std::make_unique<HttpTransfer>(HttpRequest{
-        .url = url_, .body = parammeter_, .headers = {"Content-Type: " + contentType_}});
+    requester_ =
+        std::make_unique<HttpTransfer>(HttpRequest{.url = url_,
+                                                   .body = parammeter_,
+                                                   .headers = {"Content-Type: " + contentType_},
+                                                   .largest_answer = largestAnswer_});
   } catch (const std::exception& error) {
     End(ResponseState::UnknownException, error.what());
   }

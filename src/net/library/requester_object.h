@@ -18,8 +18,9 @@ class RequesterObject {
   using ResponseCallback = std::function<void(ResponseState, std::string text)>;
 
   // Sends nothing yet. The callback is called once for each Start.
+  // An answer longer than largestAnswer bytes fails with MessageLengthLimitExceeded.
   RequesterObject(std::string url, std::string contentType, std::string parammeter,
-                  ResponseCallback responseCallback);
+                  int64_t largestAnswer, ResponseCallback responseCallback);
   // Drops an attempt in flight without reporting it.
   ~RequesterObject();
 
@@ -39,6 +40,7 @@ class RequesterObject {
   std::string url_;
   std::string contentType_;
   std::string parammeter_;
+  int64_t largestAnswer_;
   ResponseCallback responseCallback_;
   std::unique_ptr<HttpTransfer> requester_;
   bool isSuccess_ = false;

@@ -141,6 +141,21 @@ TEST_F(RequesterTest, WhatNoHandlerCanTakeIsNotRetried) {
                                      "CallError, unhandled exception in error handler"));
 }
 
+// A short answer of empty records would decode into a hundred times its size.
+TEST_F(RequesterTest, AnAnswerLongerThanTheSettingFailsUnreadOnEveryAttempt) {
+  const std::string answer = server.ReplyWith(LoginResponse{.Heart = 5}).body;
+  server.Script({{answer}});
+  for (const size_t largest : {answer.size(), answer.size() - 1}) {
+    settings.largest_answer_bytes = static_cast<int>(largest);
+    Connect(server.Address());
+    Login();
+    Pump();
+  }
+  EXPECT_THAT(endings, ElementsAre("5 hearts for 42", "state 17"));
+  EXPECT_EQ(server.Posts().size(), 4u);
+  EXPECT_THAT(unhandled, IsEmpty());
+}
+
 TEST_F(RequesterTest, OnlyAWeakHandlerLosesItsOwner) {
   Login(std::make_shared<int>(), false);
   Login(std::make_shared<int>(), true);

@@ -1,5 +1,7 @@
 #include "sdk/publisher/preferences/xpref_store.h"
 
+#include <optional>
+
 #include "base/log.h"
 #include "engine/engine.h"
 
@@ -9,13 +11,17 @@ namespace {
 
 constexpr char SaveFileName[] = "xprefstore.sav";
 
+// The preferences of the data folder in use. A process that plays one game after another, on
+// folders of their own, starts each from its own file.
 XPrefStoreSaveModel& Model() {
-  static XPrefStoreSaveModel saveModel = [] {
+  static std::optional<Path> folder;
+  static XPrefStoreSaveModel saveModel;
+  if (const Path current = GetSaveDirectory(); folder != current) {
     XPrefStoreAppListener::Instance();
-    XPrefStoreSaveModel loaded;
-    loaded.LoadFromData(GetSaveDirectory(), SaveFileName);
-    return loaded;
-  }();
+    saveModel = XPrefStoreSaveModel();
+    saveModel.LoadFromData(current, SaveFileName);
+    folder = current;
+  }
   return saveModel;
 }
 
