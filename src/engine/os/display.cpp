@@ -37,12 +37,62 @@ void PushKey(const SDL_Keysym& key) {
   }
 }
 
+// The parts of the window that differ between two frames, as whole-pixel rectangles. Each costs
+// a pass over the items that reach into it, so beyond a few they are merged where that adds least,
+// and when they come to most of the window it is drawn whole.
+std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey& now,
+                          const Rect& window) {
+  constexpr size_t kMostPasses = 12;
+  constexpr float kMostShare = 0.6f;
+  if (before.frame != now.frame || before.ends.size() != now.ends.size()) return {window};
+  const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  const auto both = [](const Rect& a, const Rect& b) {
+    return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  };
+  // What merging the rectangle into another adds to the pixels drawn.
+  const auto cost = [&](const Rect& rect, const Rect& other) {
+    return area(both(rect, other)) - area(rect) - area(other);
+  };
+  std::vector<Rect> changes;
+  const auto add = [&](Rect rect) {
+    rect = Rect{glm::floor(rect.min), glm::ceil(rect.max)}.Intersection(window);
+    if (rect.IsEmpty()) return;
+    for (;;) {
+      const auto nearest = std::ranges::min_element(
+          changes, {}, [&](const Rect& other) { return cost(rect, other); });
+      if (nearest == changes.end() || (cost(rect, *nearest) > 0 && changes.size() < kMostPasses)) {
+        break;
+      }
+      rect = both(rect, *nearest);
+      changes.erase(nearest);
+    }
+    changes.push_back(rect);
+  };
+  for (size_t i = 0, was_start = 0, is_start = 0; i < now.ends.size(); ++i) {
+    const std::string_view was(before.items.data() + was_start, before.ends[i] - was_start);
+    const std::string_view is(now.items.data() + is_start, now.ends[i] - is_start);
+    if (was != is) {
+      add(before.reaches[i]);
+      add(now.reaches[i]);
+    }
+    was_start = before.ends[i];
+    is_start = now.ends[i];
+  }
+  float changed = 0;
+  for (const Rect& rect : changes) changed += area(rect);
+  if (changed > kMostShare * area(window)) return {window};
+  return changes;
+}
+
 }  // namespace
 
 struct Display::Graphics {
   sdl::Owned<SDL_Window> window;
   sdl::Owned<SDL_Renderer> device;
   std::optional<Renderer> renderer;
+  // The window's picture, kept so that a frame need only draw what changed.
+  sdl::Owned<SDL_Texture> picture;
+  glm::ivec2 picture_size{};
 };
 
 Display::Display(bool visible) : visible_(visible) {
@@ -121,12 +171,18 @@ Transform Display::WorldToPoints() const {
          Transform::Of(canvas.Center(), 0, canvas.Size() / kCanvasSize * Vec2(1, -1));
 }
 
-void Display::Draw(const Rect& view, const Rect& target) {
-  SDL_SetRenderDrawColor(graphics_->device.get(), 0x5b, 0x3a, 0x4a, 0xff);
-  SDL_RenderClear(graphics_->device.get());
-  painter_.Clear();
-  Stage::Get().Draw(painter_);
-  graphics_->renderer->Draw(painter_, view, target);
+void Display::Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage) {
+  SDL_Renderer* device = graphics_->device.get();
+  SDL_SetRenderDrawColor(device, 0x5b, 0x3a, 0x4a, 0xff);
+  if (damage) {
+    const SDL_Rect pixels{static_cast<int>(damage->min.x), static_cast<int>(damage->min.y),
+                          static_cast<int>(damage->Size().x), static_cast<int>(damage->Size().y)};
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(device, &pixels);
+  } else {
+    SDL_RenderClear(device);
+  }
+  graphics_->renderer->Draw(painter_, view, target, damage);
 }
 
 Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
@@ -136,16 +192,48 @@ Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
       SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   sdl::Require(target && SDL_SetRenderTarget(device, target.get()) == 0, "capture the screen");
   Stage::Get().Root().Arrange();
+  painter_.Clear();
+  Stage::Get().Draw(painter_);
   Draw(area, {{0, 0}, size});
+  graphics_->renderer->EndFrame(painter_);
   Bitmap bitmap(size.x, size.y);
   SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;
 }
 
+// Without a graphics card a frame costs milliseconds of every core. Most of the window stays as
+// it was from one frame to the next, and often all of it does.
 void Display::Present() {
-  SDL_Renderer* device = Started().device.get();
-  Draw(kCanvas, CanvasInPixels());
+  Graphics& graphics = Started();
+  SDL_Renderer* device = graphics.device.get();
+  glm::ivec2 window;
+  SDL_GetRendererOutputSize(device, &window.x, &window.y);
+  window = glm::max(window, 1);
+  if (!graphics.picture || graphics.picture_size != window) {
+    graphics.picture.reset(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, window.x, window.y));
+    sdl::Require(graphics.picture != nullptr, "keep the window's picture");
+    SDL_SetTextureBlendMode(graphics.picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(graphics.picture.get(), SDL_ScaleModeNearest);
+    graphics.picture_size = window;
+    Invalidate();
+  }
+
+  const Rect target = CanvasInPixels();
+  painter_.Clear();
+  Stage::Get().Draw(painter_);
+  Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
+  const std::vector<Rect> changes = Changes(shown_, survey, {{0, 0}, Vec2(window)});
+  if (changes.empty()) return;
+  shown_ = std::move(survey);
+  ++pictures_shown_;
+
+  SDL_SetRenderTarget(device, graphics.picture.get());
+  for (const Rect& change : changes) Draw(kCanvas, target, change);
+  graphics.renderer->EndFrame(painter_);
+  SDL_SetRenderTarget(device, nullptr);
+  SDL_RenderCopy(device, graphics.picture.get(), nullptr, nullptr);
   if (visible_) return SDL_RenderPresent(device);
   // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
   const SDL_Rect corner{0, 0, 1, 1};
@@ -179,6 +267,10 @@ void Display::PollEvents(const std::function<void(Request)>& on_request) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) on_request(Request::Leave);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          Invalidate();
+        }
         if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
             event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "engine/service.h"
 
 namespace plumtail {
@@ -29,7 +31,12 @@ class Display : public Service<Display> {
   // Draws the scene as it is now, and answers that part of the world.
   Bitmap Capture(const Rect& area = kCanvas, float pixels_per_unit = 1);
 
+  // Shows the scene as it is now, unless the window shows just that already.
   void Present();
+  // The next Present draws even if nothing has changed, as when the window has lost its picture.
+  void Invalidate() { shown_ = {}; }
+  // How many pictures Present has drawn.
+  int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.
   void PollEvents(const std::function<void(Request)>& on_request);
 
@@ -40,10 +47,14 @@ class Display : public Service<Display> {
   Rect CanvasInPixels() const;
   Transform WorldToPoints() const;
   void FollowKeyboardFocus();
-  void Draw(const Rect& view, const Rect& target);
+  // Of the painter as it was last filled; only the pixels in `damage`, if given.
+  void Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage = std::nullopt);
 
   bool visible_;
   Painter painter_;
+  // What the picture on show shows; nothing when there is none.
+  Renderer::Survey shown_;
+  int64_t pictures_shown_ = 0;
   std::unique_ptr<Graphics> graphics_;
 };
 
