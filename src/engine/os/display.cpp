@@ -241,6 +241,17 @@ void Display::Present() {
   SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
+Bitmap Display::OnShow() {
+  if (!graphics_ || !graphics_->picture) return {};
+  SDL_Renderer* device = graphics_->device.get();
+  const glm::ivec2 size = graphics_->picture_size;
+  Bitmap bitmap(size.x, size.y);
+  SDL_SetRenderTarget(device, graphics_->picture.get());
+  SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
+  SDL_SetRenderTarget(device, nullptr);
+  return bitmap;
+}
+
 void Display::FollowKeyboardFocus() {
   const Ref<Widget> focus = Input::Get().keyboard_focus;
   if (bool(focus) != bool(SDL_IsTextInputActive()))

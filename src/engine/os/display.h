@@ -35,6 +35,8 @@ class Display : public Service<Display> {
   void Present();
   // The next Present draws even if nothing has changed, as when the window has lost its picture.
   void Invalidate() { shown_ = {}; }
+  // The picture that the window shows, bars and all; empty before the first Present.
+  Bitmap OnShow();
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.
