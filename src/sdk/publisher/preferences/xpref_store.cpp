@@ -9,15 +9,7 @@ namespace {
 
 constexpr char SaveFileName[] = "xprefstore.sav";
 
-XPrefStoreSaveModel& Model() {
-  static XPrefStoreSaveModel saveModel = [] {
-    XPrefStoreAppListener::Instance();
-    XPrefStoreSaveModel loaded;
-    loaded.LoadFromData(GetSaveDirectory(), SaveFileName);
-    return loaded;
-  }();
-  return saveModel;
-}
+XPrefStoreSaveModel& Model() { return XPrefStoreAppListener::Instance().SaveModel(); }
 
 template <typename Setter, typename Value>
 bool TrySet(Setter setter, const std::string& key, const Value& value) {
@@ -96,6 +88,10 @@ Path GetSaveDirectory() { return Engine::Get().DataFolder(); }
 Path GetSavePath() { return GetSaveDirectory() / SaveFileName; }
 
 }  // namespace XPrefStore
+
+void XPrefStoreAppListener::OnSingletonInit() {
+  saveModel.LoadFromData(XPrefStore::GetSaveDirectory(), XPrefStore::SaveFileName);
+}
 
 void XPrefStoreAppListener::OnStart() {
   Owner().KeepAcrossScenes();
