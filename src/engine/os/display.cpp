@@ -90,9 +90,11 @@ struct Display::Graphics {
   sdl::Owned<SDL_Window> window;
   sdl::Owned<SDL_Renderer> device;
   std::optional<Renderer> renderer;
-  // The window's picture, kept so that a frame need only draw what changed.
+  // The window's picture, kept so that a frame need only draw what changed. A whole new picture
+  // goes straight to the window, which costs half as much, and leaves this one behind.
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
+  bool picture_is_current = false;
 };
 
 Display::Display(bool visible) : visible_(visible) {
@@ -217,6 +219,7 @@ void Display::Present() {
     SDL_SetTextureBlendMode(graphics.picture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(graphics.picture.get(), SDL_ScaleModeNearest);
     graphics.picture_size = window;
+    graphics.picture_is_current = false;
     Invalidate();
   }
 
@@ -229,11 +232,22 @@ void Display::Present() {
   shown_ = std::move(survey);
   ++pictures_shown_;
 
-  SDL_SetRenderTarget(device, graphics.picture.get());
-  for (const Rect& change : changes) Draw(kCanvas, target, change);
+  const bool is_whole = changes.size() == 1 && changes[0].Size() == Vec2(window);
+  if (is_whole) {
+    Draw(kCanvas, target);
+    graphics.picture_is_current = false;
+  } else {
+    SDL_SetRenderTarget(device, graphics.picture.get());
+    if (graphics.picture_is_current) {
+      for (const Rect& change : changes) Draw(kCanvas, target, change);
+    } else {
+      Draw(kCanvas, target);
+      graphics.picture_is_current = true;
+    }
+    SDL_SetRenderTarget(device, nullptr);
+    SDL_RenderCopy(device, graphics.picture.get(), nullptr, nullptr);
+  }
   graphics.renderer->EndFrame(painter_);
-  SDL_SetRenderTarget(device, nullptr);
-  SDL_RenderCopy(device, graphics.picture.get(), nullptr, nullptr);
   if (visible_) return SDL_RenderPresent(device);
   // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
   const SDL_Rect corner{0, 0, 1, 1};
@@ -246,7 +260,7 @@ Bitmap Display::OnShow() {
   SDL_Renderer* device = graphics_->device.get();
   const glm::ivec2 size = graphics_->picture_size;
   Bitmap bitmap(size.x, size.y);
-  SDL_SetRenderTarget(device, graphics_->picture.get());
+  if (graphics_->picture_is_current) SDL_SetRenderTarget(device, graphics_->picture.get());
   SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;

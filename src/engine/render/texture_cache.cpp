@@ -55,23 +55,25 @@ const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
 }
 
 const TextureCache::Texture& TextureCache::Of(const Sprite& sprite, float pixels_per_unit) {
-  // Sizes go up by quarter octaves, so that a texture has at most a fifth more pixels than it is
-  // drawn at, and a sprite that breathes or a window that grows does not resample on every frame.
+  // Level 0 has two pixels a unit, level 1 one, and so on.
+  constexpr int kSmallestLevel = 4;
+  const float ppu = std::max(pixels_per_unit, 0.01f);
+  const int level =
+      std::clamp(static_cast<int>(std::floor(1.1f - std::log2(ppu))), 0, kSmallestLevel);
+  // Quarter octaves, so that a sprite that breathes or a window that grows does not resample on
+  // every frame.
   constexpr float kStepsPerOctave = 4;
-  const int step = static_cast<int>(
-      std::ceil(kStepsPerOctave * std::log2(std::max(pixels_per_unit, 0.01f)) - 0.01f));
-  return Fetch({sprite.Id(), step, ""}, [&] {
+  const int step = static_cast<int>(std::ceil(kStepsPerOctave * std::log2(ppu) - 0.01f));
+  return Fetch({sprite.Id(), step * (kSmallestLevel + 1) + level, ""}, [&] {
     Bitmap bitmap = sprite.Pixels();
-    const float share = std::exp2(static_cast<float>(step) / kStepsPerOctave) * sprite.Size().x /
-                        static_cast<float>(bitmap.width);
-    if (share >= 1) return bitmap;
-    const int width = std::max(1, static_cast<int>(std::ceil(bitmap.width * share)));
-    const int height = std::max(1, static_cast<int>(std::ceil(bitmap.height * share)));
-    // Each halving averages four pixels, which a single stretch would skip.
-    while (bitmap.width >= 2 * width && bitmap.height >= 2 * height) {
+    const float level_width = sprite.Size().x * std::exp2(1.f - level);
+    // At least two pixels for each one drawn: with fewer, a sprite would look softer than it did
+    // at its level, which may have left it larger than that.
+    const float drawn = sprite.Size().x * std::exp2(static_cast<float>(step) / kStepsPerOctave);
+    while (bitmap.width > 1 && bitmap.height > 1 &&
+           (bitmap.width >= 1.9f * level_width || bitmap.width >= 4 * drawn)) {
       bitmap = bitmap.Resized((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
     }
-    if (bitmap.width != width || bitmap.height != height) bitmap = bitmap.Resized(width, height);
     return bitmap;
   });
 }
