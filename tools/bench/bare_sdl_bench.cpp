@@ -27,6 +27,7 @@ namespace {
 // While set, the SDL calls that draw are kept here, to be made again.
 std::vector<std::function<void()>>* recording = nullptr;
 SDL_Renderer* recorded_device = nullptr;
+int64_t recorded_triangles = 0;
 // The textures that are alive, with their width, height and access.
 std::map<SDL_Texture*, std::array<int, 3>> textures;
 
@@ -67,6 +68,7 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
   static auto* const real = Real(&SDL_RenderGeometry, "SDL_RenderGeometry");
   if (plumtail::recording) {
     plumtail::recorded_device = renderer;
+    plumtail::recorded_triangles += (indices ? index_count : count) / 3;
     plumtail::recording->push_back(
         [=, kept = std::vector(vertices, vertices + count),
          kept_indices = std::vector(indices, indices + (indices ? index_count : 0))] {
@@ -149,6 +151,7 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
   };
   draw();
   std::vector<std::function<void()>> calls;
+  recorded_triangles = 0;
   recording = &calls;
   draw();
   recording = nullptr;
@@ -173,6 +176,7 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
   state.counters["bare_ms"] = bare / turns;
   state.counters["ratio"] = game / bare;
   state.counters["calls"] = static_cast<double>(calls.size());
+  state.counters["triangles"] = static_cast<double>(recorded_triangles);
 }
 BENCHMARK(HomeFrameAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(15);
 
