@@ -54,12 +54,21 @@ TEST_F(DisplayTest, RedrawingWhatChangedGivesTheWholePicture) {
   display.Present();
   const std::pair<const char*, Vec2> kMoves[] = {
       {"Paw", {0.37f, 0.5f}}, {"Paw", {160, 90}}, {"Card", {-3.5f, 1}}, {"Words", {0, 0.2f}}};
-  for (const auto& [name, by] : kMoves) {
-    root->Find(name)->SetPosition(root->Find(name)->Position() + by);
+  const auto expect_whole = [&display](const std::string& what) {
     const int64_t shown = display.PicturesShown();
     display.Present();
-    ASSERT_EQ(display.PicturesShown(), shown + 1) << name;
-    EXPECT_EQ(CountDiffering(display.OnShow(), display.Capture()), 0) << name;
+    ASSERT_EQ(display.PicturesShown(), shown + 1) << what;
+    EXPECT_EQ(CountDiffering(display.OnShow(), display.Capture()), 0) << what;
+  };
+  for (const auto& [name, by] : kMoves) {
+    root->Find(name)->SetPosition(root->Find(name)->Position() + by);
+    expect_whole(name);
+  }
+  // Items that go and come, with one that moves beside them.
+  for (const bool shows : {false, true}) {
+    root->Find("Words")->SetActive(shows);
+    root->Find("Paw")->SetPosition(root->Find("Paw")->Position() + Vec2(2, 0));
+    expect_whole(shows ? "shown again" : "hidden");
   }
 }
 

@@ -44,7 +44,7 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
                           const Rect& window) {
   constexpr size_t kMostPasses = 12;
   constexpr float kMostShare = 0.6f;
-  if (before.frame != now.frame || before.ends.size() != now.ends.size()) return {window};
+  if (before.frame != now.frame) return {window};
   const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
   const auto both = [](const Rect& a, const Rect& b) {
     return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
@@ -68,16 +68,40 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
     }
     changes.push_back(rect);
   };
-  for (size_t i = 0, was_start = 0, is_start = 0; i < now.ends.size(); ++i) {
-    const std::string_view was(before.items.data() + was_start, before.ends[i] - was_start);
-    const std::string_view is(now.items.data() + is_start, now.ends[i] - is_start);
-    if (was != is) {
-      add(before.reaches[i]);
-      add(now.reaches[i]);
+  // Items that came or went between the two frames are skipped over, so long as they are few.
+  constexpr size_t kLookAhead = 4;
+  const auto record = [](const Renderer::Survey& survey, size_t i) {
+    const size_t start = i ? survey.ends[i - 1] : 0;
+    return std::string_view(survey.items).substr(start, survey.ends[i] - start);
+  };
+  const auto same = [&](size_t i, size_t j) {
+    return i < before.ends.size() && j < now.ends.size() && record(before, i) == record(now, j);
+  };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < before.ends.size() && j < now.ends.size()) {
+    if (same(i, j)) {
+      ++i;
+      ++j;
+      continue;
     }
-    was_start = before.ends[i];
-    is_start = now.ends[i];
+    size_t gone = 1;
+    size_t come = 1;
+    for (size_t k = 1; k <= kLookAhead; ++k) {
+      if (same(i + k, j)) {
+        std::tie(gone, come) = std::pair(k, 0);
+        break;
+      }
+      if (same(i, j + k)) {
+        std::tie(gone, come) = std::pair(0, k);
+        break;
+      }
+    }
+    for (; gone > 0; --gone) add(before.reaches[i++]);
+    for (; come > 0; --come) add(now.reaches[j++]);
   }
+  for (; i < before.ends.size(); ++i) add(before.reaches[i]);
+  for (; j < now.ends.size(); ++j) add(now.reaches[j]);
   float changed = 0;
   for (const Rect& rect : changes) changed += area(rect);
   if (changed > kMostShare * area(window)) return {window};
