@@ -51,6 +51,7 @@ void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target
                     const std::optional<Rect>& damage) {
   Aim(view, target);
   clip_ = nullptr;
+  bool clipped_away = false;
   const std::vector<Painter::Item>& items = painter.Items();
   for (auto item = items.begin() + static_cast<ptrdiff_t>(FirstSeen(painter, view));
        item != items.end(); ++item) {
@@ -59,12 +60,15 @@ void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target
     if (std::exchange(clip_, &painter.ClipOf(*item)) != clip_) {
       Rect box = to_pixels_.Bounds(clip_->bounds);
       box = {glm::round(box.min), glm::round(box.max)};
+      // Outside the damage nothing may be drawn: the kept picture is right there already.
       if (damage) box = box.Intersection(*damage);
+      clipped_away = damage && box.IsEmpty();
       const glm::ivec2 min = box.min;
       const glm::ivec2 size = glm::max(glm::ivec2(box.max) - min, 1);
       const SDL_Rect scissor{min.x, min.y, size.x, size.y};
-      SDL_RenderSetClipRect(renderer_, &scissor);
+      if (!clipped_away) SDL_RenderSetClipRect(renderer_, &scissor);
     }
+    if (clipped_away) continue;
     std::visit([this](const auto& mark) { Draw(mark); }, item->mark);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
