@@ -1,9 +1,11 @@
 #include "engine/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <limits>
+#include <numbers>
 
 namespace plumtail {
 namespace {
@@ -53,20 +55,39 @@ bool PolygonsOverlap(std::span<const Vec2> a, std::span<const Vec2> b) {
   return a.size() > 2 && b.size() > 2 && !HasSeparatingEdge(a, b) && !HasSeparatingEdge(b, a);
 }
 
-Polygon RoundedOutline(const Rect& rect, float radius) {
-  constexpr int kStepsPerCorner = 10;
+Polygon RoundedOutline(const Rect& rect, float radius, int steps) {
+  // The directions from a corner's centre, worked out once for each number of steps.
+  static const auto directions = [] {
+    std::array<std::vector<Vec2>, kMostArcSteps + 1> tables;
+    for (int n = 0; n <= kMostArcSteps; ++n) {
+      for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= n; ++step) {
+          const float angle = glm::radians(90.f * corner + (n ? 90.f * step / n : 45.f));
+          tables[n].emplace_back(std::cos(angle), std::sin(angle));
+        }
+      }
+    }
+    return tables;
+  }();
+  steps = std::clamp(steps, 0, kMostArcSteps);
   radius = std::max(0.f, std::min({radius, rect.Size().x / 2, rect.Size().y / 2}));
+  if (steps == 0) radius = 0;
   const Rect centers = rect.Grown(-radius);
   const Vec2 corners[] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
   Polygon outline;
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int step = 0; step <= kStepsPerCorner; ++step) {
-      const float angle = glm::radians(90.f * corner + 90.f * step / kStepsPerCorner);
-      outline.push_back(centers.At(corners[corner]) +
-                        radius * Vec2(std::cos(angle), std::sin(angle)));
-    }
+  outline.reserve(directions[steps].size());
+  for (size_t i = 0; i < directions[steps].size(); ++i) {
+    outline.push_back(centers.At(corners[i / (steps + 1)]) + radius * directions[steps][i]);
   }
   return outline;
+}
+
+int ArcStepsFor(float radius_in_pixels) {
+  // How far, in pixels, the segments may stray from the arc.
+  constexpr float kStray = 0.1f;
+  if (radius_in_pixels <= kStray) return 0;
+  const float step = 2 * std::acos(1 - kStray / radius_in_pixels);
+  return std::min(kMostArcSteps, static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 / step)));
 }
 
 }  // namespace plumtail

@@ -73,7 +73,11 @@ bool PolygonContains(std::span<const Vec2> polygon, Vec2 point);
 // For convex polygons. Those that only touch do not overlap.
 bool PolygonsOverlap(std::span<const Vec2> a, std::span<const Vec2> b);
 
-// Anticlockwise, and always with the same number of points.
-Polygon RoundedOutline(const Rect& rect, float radius);
+// As many segments a corner as a corner that is large on screen needs.
+constexpr int kMostArcSteps = 10;
+// Anticlockwise, with `steps + 1` points a corner whatever the radius: one at the corner for 0.
+Polygon RoundedOutline(const Rect& rect, float radius, int steps = kMostArcSteps);
+// The fewest steps a corner of that radius in pixels needs to look round, at most kMostArcSteps.
+int ArcStepsFor(float radius_in_pixels);
 
 }  // namespace plumtail

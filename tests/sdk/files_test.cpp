@@ -137,6 +137,17 @@ class PackageTest : public testing::Test {
                                       {"other", "x"}});
 };
 
+// The start count among them: a game that carried the last one's would show the publisher's
+// panels of a player who has started many times.
+TEST(PreferencesTest, ANewGameReadsThemFromItsOwnFolder) {
+  {
+    Player first({.language = "English"});
+    XPrefStore::SetInt("APPSTART_TIMES", 7);
+  }
+  Player next({.language = "English"});
+  EXPECT_FALSE(XPrefStore::HasKey("APPSTART_TIMES"));
+}
+
 TEST_F(PackageTest, StoredAssetsAreFoundHoweverTheyAreSpelt) {
   const StreamingAssetStream package = Open(sound + std::string(4090, ' '));
   for (const char* path : {"/Conf/A.json", "conf//./a.json", "\"x/../conf/a.json\""}) {

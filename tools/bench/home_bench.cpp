@@ -28,12 +28,14 @@ void HomeFrameBeforeDrawing(benchmark::State& state) {
 // Few enough frames that no home picture falls due.
 BENCHMARK(HomeFrameBeforeDrawing)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
+// The whole picture, as though all of it had changed.
 void HomeFrameDrawn(benchmark::State& state) {
   Player player;
   GoHomeToFullRoom(player);
   Display::Get().Present();
   for (auto _ : state) {
     player.Step();
+    Display::Get().Invalidate();
     Display::Get().Present();
   }
 }

@@ -82,6 +82,77 @@ void PushKey(const SDL_Keysym& key) {
   }
 }
 
+// The parts of the window that differ between two frames, as whole-pixel rectangles. Each costs
+// a pass over the items that reach into it, so beyond a few they are merged where that adds least,
+// and when they come to most of the window it is drawn whole.
+std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey& now,
+                          const Rect& window) {
+  constexpr size_t kMostPasses = 12;
+  constexpr float kMostShare = 0.6f;
+  if (before.frame != now.frame) return {window};
+  const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  const auto both = [](const Rect& a, const Rect& b) {
+    return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  };
+  // What merging the rectangle into another adds to the pixels drawn.
+  const auto cost = [&](const Rect& rect, const Rect& other) {
+    return area(both(rect, other)) - area(rect) - area(other);
+  };
+  std::vector<Rect> changes;
+  const auto add = [&](Rect rect) {
+    rect = Rect{glm::floor(rect.min), glm::ceil(rect.max)}.Intersection(window);
+    if (rect.IsEmpty()) return;
+    for (;;) {
+      const auto nearest = std::ranges::min_element(
+          changes, {}, [&](const Rect& other) { return cost(rect, other); });
+      if (nearest == changes.end() || (cost(rect, *nearest) > 0 && changes.size() < kMostPasses)) {
+        break;
+      }
+      rect = both(rect, *nearest);
+      changes.erase(nearest);
+    }
+    changes.push_back(rect);
+  };
+  // Items that came or went between the two frames are skipped over, so long as they are few.
+  constexpr size_t kLookAhead = 4;
+  const auto record = [](const Renderer::Survey& survey, size_t i) {
+    const size_t start = i ? survey.ends[i - 1] : 0;
+    return std::string_view(survey.items).substr(start, survey.ends[i] - start);
+  };
+  const auto same = [&](size_t i, size_t j) {
+    return i < before.ends.size() && j < now.ends.size() && record(before, i) == record(now, j);
+  };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < before.ends.size() && j < now.ends.size()) {
+    if (same(i, j)) {
+      ++i;
+      ++j;
+      continue;
+    }
+    size_t gone = 1;
+    size_t come = 1;
+    for (size_t k = 1; k <= kLookAhead; ++k) {
+      if (same(i + k, j)) {
+        std::tie(gone, come) = std::pair(k, 0);
+        break;
+      }
+      if (same(i, j + k)) {
+        std::tie(gone, come) = std::pair(0, k);
+        break;
+      }
+    }
+    for (; gone > 0; --gone) add(before.reaches[i++]);
+    for (; come > 0; --come) add(now.reaches[j++]);
+  }
+  for (; i < before.ends.size(); ++i) add(before.reaches[i]);
+  for (; j < now.ends.size(); ++j) add(now.reaches[j]);
+  float changed = 0;
+  for (const Rect& rect : changes) changed += area(rect);
+  if (changed > kMostShare * area(window)) return {window};
+  return changes;
+}
+
 }  // namespace
 
 struct Display::Graphics {
@@ -112,6 +183,11 @@ struct Display::Graphics {
     SDL_GetWindowPosition(window.get(), &placement.x, &placement.y);
     SDL_GetWindowSize(window.get(), &placement.w, &placement.h);
   }
+  // The window's picture, kept so that a frame need only draw what changed. A whole new picture
+  // goes straight to the window, which costs half as much, and leaves this one behind.
+  sdl::Owned<SDL_Texture> picture;
+  glm::ivec2 picture_size{};
+  bool picture_is_current = false;
 };
 
 Display::Display(bool visible, Path placement_file)
@@ -202,14 +278,19 @@ Transform Display::WorldToPoints() const {
          Transform::Of(canvas.Center(), 0, canvas.Size() / kCanvasSize * Vec2(1, -1));
 }
 
-void Display::Draw(const Rect& view, const Rect& target) {
+void Display::Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage) {
+  SDL_Renderer* device = graphics_->device.get();
   const auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
-  SDL_SetRenderDrawColor(graphics_->device.get(), channel(bars.r), channel(bars.g), channel(bars.b),
-                         channel(bars.a));
-  SDL_RenderClear(graphics_->device.get());
-  painter_.Clear();
-  Stage::Get().Draw(painter_);
-  graphics_->renderer->Draw(painter_, view, target);
+  SDL_SetRenderDrawColor(device, channel(bars.r), channel(bars.g), channel(bars.b), channel(bars.a));
+  if (damage) {
+    const SDL_Rect pixels{static_cast<int>(damage->min.x), static_cast<int>(damage->min.y),
+                          static_cast<int>(damage->Size().x), static_cast<int>(damage->Size().y)};
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(device, &pixels);
+  } else {
+    SDL_RenderClear(device);
+  }
+  graphics_->renderer->Draw(painter_, view, target, damage);
 }
 
 Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
@@ -219,21 +300,76 @@ Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
       SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   sdl::Require(target && SDL_SetRenderTarget(device, target.get()) == 0, "capture the screen");
   Stage::Get().Root().Arrange();
+  painter_.Clear();
+  Stage::Get().Draw(painter_);
   Draw(area, {{0, 0}, size});
+  graphics_->renderer->EndFrame(painter_);
   Bitmap bitmap(size.x, size.y);
   SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;
 }
 
+// Without a graphics card a frame costs milliseconds of every core. Most of the window stays as
+// it was from one frame to the next, and often all of it does.
 void Display::Present() {
-  SDL_Renderer* device = Started().device.get();
-  Draw(kCanvas, CanvasInPixels());
+  Graphics& graphics = Started();
+  SDL_Renderer* device = graphics.device.get();
+  glm::ivec2 window;
+  SDL_GetRendererOutputSize(device, &window.x, &window.y);
+  window = glm::max(window, 1);
+  if (!graphics.picture || graphics.picture_size != window) {
+    graphics.picture.reset(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, window.x, window.y));
+    sdl::Require(graphics.picture != nullptr, "keep the window's picture");
+    SDL_SetTextureBlendMode(graphics.picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(graphics.picture.get(), SDL_ScaleModeNearest);
+    graphics.picture_size = window;
+    graphics.picture_is_current = false;
+    Invalidate();
+  }
+
+  const Rect target = CanvasInPixels();
+  painter_.Clear();
+  Stage::Get().Draw(painter_);
+  Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
+  const std::vector<Rect> changes = Changes(shown_, survey, {{0, 0}, Vec2(window)});
+  if (changes.empty()) return;
+  shown_ = std::move(survey);
+  ++pictures_shown_;
+
+  const bool is_whole = changes.size() == 1 && changes[0].Size() == Vec2(window);
+  if (is_whole) {
+    Draw(kCanvas, target);
+    graphics.picture_is_current = false;
+  } else {
+    SDL_SetRenderTarget(device, graphics.picture.get());
+    if (graphics.picture_is_current) {
+      for (const Rect& change : changes) Draw(kCanvas, target, change);
+    } else {
+      Draw(kCanvas, target);
+      graphics.picture_is_current = true;
+    }
+    SDL_SetRenderTarget(device, nullptr);
+    SDL_RenderCopy(device, graphics.picture.get(), nullptr, nullptr);
+  }
+  graphics.renderer->EndFrame(painter_);
   if (visible_) return SDL_RenderPresent(device);
   // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
   const SDL_Rect corner{0, 0, 1, 1};
   Bitmap::Pixel pixel;
   SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+Bitmap Display::OnShow() {
+  if (!graphics_ || !graphics_->picture) return {};
+  SDL_Renderer* device = graphics_->device.get();
+  const glm::ivec2 size = graphics_->picture_size;
+  Bitmap bitmap(size.x, size.y);
+  if (graphics_->picture_is_current) SDL_SetRenderTarget(device, graphics_->picture.get());
+  SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
+  SDL_SetRenderTarget(device, nullptr);
+  return bitmap;
 }
 
 void Display::FollowKeyboardFocus() {
@@ -263,6 +399,10 @@ void Display::PollEvents(const std::function<void(Request)>& on_request) {
       case SDL_WINDOWEVENT:
         if (graphics_) graphics_->FollowWindow(event.window);
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) on_request(Request::Leave);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          Invalidate();
+        }
         if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
             event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

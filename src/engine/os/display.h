@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/files.h"
 #include "engine/assets/bitmap.h"
 #include "engine/color.h"
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "engine/service.h"
 
 namespace plumtail {
@@ -34,7 +36,14 @@ class Display : public Service<Display> {
   // Draws the scene as it is now, and answers that part of the world.
   Bitmap Capture(const Rect& area = kCanvas, float pixels_per_unit = 1);
 
+  // Shows the scene as it is now, unless the window shows just that already.
   void Present();
+  // The next Present draws even if nothing has changed, as when the window has lost its picture.
+  void Invalidate() { shown_ = {}; }
+  // The picture that the window shows, bars and all; empty before the first Present.
+  Bitmap OnShow();
+  // How many pictures Present has drawn.
+  int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.
   void PollEvents(const std::function<void(Request)>& on_request);
 
@@ -45,11 +54,15 @@ class Display : public Service<Display> {
   Rect CanvasInPixels() const;
   Transform WorldToPoints() const;
   void FollowKeyboardFocus();
-  void Draw(const Rect& view, const Rect& target);
+  // Of the painter as it was last filled; only the pixels in `damage`, if given.
+  void Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage = std::nullopt);
 
   bool visible_;
   Path placement_file_;
   Painter painter_;
+  // What the picture on show shows; nothing when there is none.
+  Renderer::Survey shown_;
+  int64_t pictures_shown_ = 0;
   std::unique_ptr<Graphics> graphics_;
 };
 

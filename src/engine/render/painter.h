@@ -53,12 +53,13 @@ class Painter {
     std::variant<SpriteMark, BoxMark, TextMark> mark;
   };
 
+  // How far letters and outlines reach beyond their rectangles.
+  static constexpr float kReach = 24;
+
   State state;
 
   template <typename Mark>
   void Add(const Rect& rect, const Mark& mark) {
-    // Letters and outlines reach a little beyond their rectangles.
-    constexpr float kReach = 24;
     const Rect bounds = state.transform.Bounds(rect).Grown(kReach);
     if (rect.IsEmpty() || bounds.Intersection(clips_[state.clip].bounds).IsEmpty()) return;
     items_.push_back({state, rect, mark});

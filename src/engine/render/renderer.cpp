@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/render/fonts.h"
 
@@ -40,25 +41,101 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(rend
   sdl::Require(SDL_SetRenderDrawBlendMode(renderer, kBlending) == 0, "blend colours");
 }
 
-void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target) {
+void Renderer::Aim(const Rect& view, const Rect& target) {
+  view_ = view;
   const Vec2 scale = target.Size() / view.Size() * Vec2(1, -1);
   to_pixels_ = Transform::Of(target.Center() - view.Center() * scale, 0, scale);
+}
+
+void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target,
+                    const std::optional<Rect>& damage) {
+  Aim(view, target);
   clip_ = nullptr;
+  bool clipped_away = false;
   const std::vector<Painter::Item>& items = painter.Items();
   for (auto item = items.begin() + static_cast<ptrdiff_t>(FirstSeen(painter, view));
        item != items.end(); ++item) {
+    if (damage && Reach(painter, *item).Intersection(*damage).IsEmpty()) continue;
     item_ = &*item;
     if (std::exchange(clip_, &painter.ClipOf(*item)) != clip_) {
-      const Rect box = to_pixels_.Bounds(clip_->bounds);
-      const glm::ivec2 min = glm::round(box.min);
-      const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.max)) - min, 1);
+      Rect box = to_pixels_.Bounds(clip_->bounds);
+      box = {glm::round(box.min), glm::round(box.max)};
+      // Outside the damage nothing may be drawn: the kept picture is right there already.
+      if (damage) box = box.Intersection(*damage);
+      clipped_away = damage && box.IsEmpty();
+      const glm::ivec2 min = box.min;
+      const glm::ivec2 size = glm::max(glm::ivec2(box.max) - min, 1);
       const SDL_Rect scissor{min.x, min.y, size.x, size.y};
-      SDL_RenderSetClipRect(renderer_, &scissor);
+      if (!clipped_away) SDL_RenderSetClipRect(renderer_, &scissor);
     }
+    if (clipped_away) continue;
     std::visit([this](const auto& mark) { Draw(mark); }, item->mark);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::EndFrame(const Painter& painter) {
+  const std::vector<Painter::Item>& items = painter.Items();
+  for (auto item = items.begin() + static_cast<ptrdiff_t>(FirstSeen(painter, view_));
+       item != items.end(); ++item) {
+    Keep(*item);
+  }
   textures_.EndFrame();
+}
+
+Rect Renderer::Reach(const Painter& painter, const Painter::Item& item) const {
+  // Only letters and their outlines go beyond their rectangles; a pixel more is for the smoothed
+  // edges.
+  const float beyond = std::holds_alternative<Painter::TextMark>(item.mark) ? Painter::kReach : 0;
+  const Rect world = item.state.transform.Bounds(item.rect).Grown(beyond);
+  return to_pixels_.Bounds(world.Intersection(painter.ClipOf(item).bounds)).Grown(1);
+}
+
+Renderer::Survey Renderer::Look(const Painter& painter, const Rect& view, const Rect& target) {
+  Survey survey;
+  std::string* record = &survey.frame;
+  const auto add = [&record]<typename T>(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    record->append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  Aim(view, target);
+  add(view);
+  add(target);
+  add(Fonts::Get().Forms());
+  const size_t first = FirstSeen(painter, view);
+  add(first);
+  record = &survey.items;
+  const std::vector<Painter::Item>& items = painter.Items();
+  for (auto item = items.begin() + static_cast<ptrdiff_t>(first); item != items.end(); ++item) {
+    add(item->state.transform);
+    add(item->state.opacity);
+    add(item->rect);
+    const Painter::Clip& clip = painter.ClipOf(*item);
+    add(clip.bounds);
+    add(clip.shape.size());
+    record->append(reinterpret_cast<const char*>(clip.shape.data()),
+                   clip.shape.size() * sizeof(Vec2));
+    add(item->mark.index());
+    if (const auto* sprite = std::get_if<Painter::SpriteMark>(&item->mark)) {
+      // A sprite's pixels never change, and no two sprites share an id.
+      add(sprite->sprite->Id());
+      add(sprite->tint);
+      add(sprite->tiles);
+    } else if (const auto* box = std::get_if<Painter::BoxMark>(&item->mark)) {
+      add(*box);
+    } else if (const auto* text = std::get_if<Painter::TextMark>(&item->mark)) {
+      add(text->text->size());
+      record->append(*text->text);
+      add(text->bold);
+      add(text->align);
+      add(text->color);
+      add(text->outline);
+      add(text->outline_width);
+    }
+    survey.ends.push_back(survey.items.size());
+    survey.reaches.push_back(Reach(painter, *item));
+  }
+  return survey;
 }
 
 size_t Renderer::FirstSeen(const Painter& painter, const Rect& view) {
@@ -143,7 +220,8 @@ void Renderer::Draw(const Painter::BoxMark& mark) {
   };
   const Rect& rect = item_->rect;
   const Transform& transform = item_->state.transform;
-  const float half_pixel = 0.5f / (to_pixels_ * transform).LargestScale();
+  const float pixels_per_unit = (to_pixels_ * transform).LargestScale();
+  const float half_pixel = 0.5f / pixels_per_unit;
   const float shortest_side = std::min(rect.Size().x, rect.Size().y);
   const float radius = std::min(mark.radius, shortest_side / 2);
 
@@ -159,11 +237,15 @@ void Renderer::Draw(const Painter::BoxMark& mark) {
     rings = {{0}};
   }
 
+  // Every ring has as many points, so that the bands between them pair point with point. The
+  // outermost ring is the roundest.
+  const int steps = radius > 0 ? ArcStepsFor((radius - rings.front().inset) * pixels_per_unit) : 0;
   std::vector<Vertex> outer;
   for (const Ring& ring : rings) {
     const float inset = std::min(ring.inset, shortest_side / 2);
     std::vector<Vertex> inner;
-    for (const Vec2 point : RoundedOutline(rect.Grown(-inset), radius > 0 ? radius - inset : 0)) {
+    for (const Vec2 point :
+         RoundedOutline(rect.Grown(-inset), radius > 0 ? radius - inset : 0, steps)) {
       const Color fill = mark.bottom.Toward(mark.top, (point.y - rect.min.y) / rect.Size().y);
       inner.push_back({transform.Apply(point), {}, Weighted(ring.color.value_or(fill))});
     }
@@ -173,16 +255,32 @@ void Renderer::Draw(const Painter::BoxMark& mark) {
     }
     outer = std::move(inner);
   }
+  // The fill apart from the smoothed edges, so that an opaque one is drawn without blending.
+  Flush(nullptr);
   if (mark.top.a > 0 || mark.bottom.a > 0) AddConvex(outer);
   Flush(nullptr);
+}
+
+float Renderer::DensityOf(const Painter::Item& item) const {
+  // Whole steps of zoom only, so that a growing window does not rasterise on every frame.
+  const float zoom = std::clamp(std::ceil(item.state.transform.LargestScale() - 0.2f), 1.f, 3.f);
+  return to_pixels_.x_axis.x * zoom;
+}
+
+void Renderer::Keep(const Painter::Item& item) {
+  if (const auto* sprite = std::get_if<Painter::SpriteMark>(&item.mark)) {
+    TextureOf(item, *sprite);
+  } else if (const auto* text = std::get_if<Painter::TextMark>(&item.mark)) {
+    const int pixel_size =
+        std::max(1, static_cast<int>(item.rect.Size().y * DensityOf(item) + 0.25f));
+    textures_.Of(*text->text, pixel_size, text->bold);
+  }
 }
 
 void Renderer::Draw(const Painter::TextMark& mark) {
   const Rect& rect = item_->rect;
   const Transform to_pixels = to_pixels_ * item_->state.transform;
-  // Whole steps of zoom only, so that a growing window does not rasterise on every frame.
-  const float zoom = std::clamp(std::ceil(item_->state.transform.LargestScale() - 0.2f), 1.f, 3.f);
-  const float density = to_pixels_.x_axis.x * zoom;
+  const float density = DensityOf(*item_);
   const int pixel_size = std::max(1, static_cast<int>(rect.Size().y * density + 0.25f));
   const TextureCache::Texture& texture = textures_.Of(*mark.text, pixel_size, mark.bold);
 

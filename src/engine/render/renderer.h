@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/os/sdl.h"
@@ -13,8 +15,25 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer* renderer);
 
-  // Draws the part `view` of the world into the pixels `target`, counted from the upper left.
-  void Draw(const Painter& painter, const Rect& view, const Rect& target);
+  // What a frame shows, item by item, so that two frames can be compared.
+  struct Survey {
+    // The view, the target and what else the items' looks depend on.
+    std::string frame;
+    // Each item's record ends where `ends` says; equal records draw equal pixels. What lies under
+    // an item that hides it all is left out.
+    std::string items;
+    std::vector<size_t> ends;
+    // The pixels that each item can touch, at most.
+    std::vector<Rect> reaches;
+  };
+
+  // Draws the part `view` of the world into the pixels `target`, counted from the upper left, or
+  // only those of its pixels that lie in `damage`.
+  void Draw(const Painter& painter, const Rect& view, const Rect& target,
+            const std::optional<Rect>& damage = std::nullopt);
+  Survey Look(const Painter& painter, const Rect& view, const Rect& target);
+  // After the last Draw of a frame: the textures that its items do not use may go.
+  void EndFrame(const Painter& painter);
 
  private:
   struct Vertex {
@@ -26,6 +45,12 @@ class Renderer {
   // The last item that hides all those before it, which need not be drawn: an opaque box or
   // sprite, upright and unclipped, over the whole view.
   size_t FirstSeen(const Painter& painter, const Rect& view);
+  void Aim(const Rect& view, const Rect& target);
+  Rect Reach(const Painter& painter, const Painter::Item& item) const;
+  // Pixels a unit of the item's text.
+  float DensityOf(const Painter::Item& item) const;
+  // Marks the item's texture as used in this frame, whether or not it was drawn.
+  void Keep(const Painter::Item& item);
   bool Hides(const Painter& painter, const Painter::Item& item, const Rect& view);
   static bool StretchesEvenly(const Painter::SpriteMark& mark);
   const TextureCache::Texture& TextureOf(const Painter::Item& item,
@@ -43,6 +68,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  Rect view_;
   Transform to_pixels_;
   const Painter::Item* item_ = nullptr;
   const Painter::Clip* clip_ = nullptr;

@@ -57,12 +57,21 @@ const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
 const TextureCache::Texture& TextureCache::Of(const Sprite& sprite, float pixels_per_unit) {
   // Level 0 has two pixels a unit, level 1 one, and so on.
   constexpr int kSmallestLevel = 4;
-  const float wanted = std::floor(1.1f - std::log2(std::max(pixels_per_unit, 0.01f)));
-  const int level = std::clamp(static_cast<int>(wanted), 0, kSmallestLevel);
-  return Fetch({sprite.Id(), level, ""}, [&] {
+  const float ppu = std::max(pixels_per_unit, 0.01f);
+  const int level =
+      std::clamp(static_cast<int>(std::floor(1.1f - std::log2(ppu))), 0, kSmallestLevel);
+  // Quarter octaves, so that a sprite that breathes or a window that grows does not resample on
+  // every frame.
+  constexpr float kStepsPerOctave = 4;
+  const int step = static_cast<int>(std::ceil(kStepsPerOctave * std::log2(ppu) - 0.01f));
+  return Fetch({sprite.Id(), step * (kSmallestLevel + 1) + level, ""}, [&] {
     Bitmap bitmap = sprite.Pixels();
-    const float width = sprite.Size().x * std::exp2(1.f - level);
-    while (bitmap.width >= 1.9f * width && bitmap.width > 1 && bitmap.height > 1) {
+    const float level_width = sprite.Size().x * std::exp2(1.f - level);
+    // At least two pixels for each one drawn: with fewer, a sprite would look softer than it did
+    // at its level, which may have left it larger than that.
+    const float drawn = sprite.Size().x * std::exp2(static_cast<float>(step) / kStepsPerOctave);
+    while (bitmap.width > 1 && bitmap.height > 1 &&
+           (bitmap.width >= 1.9f * level_width || bitmap.width >= 4 * drawn)) {
       bitmap = bitmap.Resized((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
     }
     return bitmap;

@@ -25,14 +25,14 @@ class TextureCache {
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // The sprite at the smallest halving of its pixels that is still sharp at that many pixels a
-  // unit.
+  // unit: the level of its size, or two pixels for each one drawn.
   const Texture& Of(const Sprite& sprite, float pixels_per_unit);
   const Texture& Of(const std::string& text, int pixel_size, bool bold);
 
   void EndFrame();
 
  private:
-  // A sprite's id and level with no text, or a text's forms and weight, size and words.
+  // A sprite's id, size step and level with no text, or a text's forms and weight, size and words.
   using Key = std::tuple<uint64_t, int, std::string>;
 
   template <typename Make>

@@ -11,19 +11,7 @@ namespace {
 
 constexpr char SaveFileName[] = "xprefstore.sav";
 
-// The preferences of the data folder in use. A process that plays one game after another, on
-// folders of their own, starts each from its own file.
-XPrefStoreSaveModel& Model() {
-  static std::optional<Path> folder;
-  static XPrefStoreSaveModel saveModel;
-  if (const Path current = GetSaveDirectory(); folder != current) {
-    XPrefStoreAppListener::Instance();
-    saveModel = XPrefStoreSaveModel();
-    saveModel.LoadFromData(current, SaveFileName);
-    folder = current;
-  }
-  return saveModel;
-}
+XPrefStoreSaveModel& Model() { return XPrefStoreAppListener::Instance().SaveModel(); }
 
 template <typename Setter, typename Value>
 bool TrySet(Setter setter, const std::string& key, const Value& value) {
@@ -102,6 +90,10 @@ Path GetSaveDirectory() { return Engine::Get().DataFolder(); }
 Path GetSavePath() { return GetSaveDirectory() / SaveFileName; }
 
 }  // namespace XPrefStore
+
+void XPrefStoreAppListener::OnSingletonInit() {
+  saveModel.LoadFromData(XPrefStore::GetSaveDirectory(), XPrefStore::SaveFileName);
+}
 
 void XPrefStoreAppListener::OnStart() {
   Owner().KeepAcrossScenes();

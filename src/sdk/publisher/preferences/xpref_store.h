@@ -45,11 +45,16 @@ Path GetSavePath();
 
 namespace plumtail {
 
-// Saves the publisher's preferences when the player leaves or quits the game.
+// Holds the publisher's preferences for as long as the game runs, and saves them when the player
+// leaves or quits it. A game that starts after it in the same process reads them anew.
 class XPrefStoreAppListener final : public SingletonMono<XPrefStoreAppListener> {
  public:
   static void Init() { XPrefStore::Init(); }
   static void NormalSave() { XPrefStore::Save(); }
+
+  XPrefStoreSaveModel& SaveModel() { return saveModel; }
+  // Reads them from the game's data folder.
+  void OnSingletonInit() override;
 
  private:
   void OnStart() override;
@@ -58,6 +63,7 @@ class XPrefStoreAppListener final : public SingletonMono<XPrefStoreAppListener> 
   void OnQuit() override { NormalSave(); }
 
   bool isPause = false;
+  XPrefStoreSaveModel saveModel;
 };
 
 }  // namespace plumtail

@@ -1,0 +1,96 @@
+#include "engine/os/display.h"
+
+#include "engine/geometry.h"
+#include "engine/scene/stage.h"
+#include "support/play_test.h"
+
+namespace plumtail {
+namespace {
+
+using DisplayTest = PlayTest;
+
+int CountDiffering(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+  return differing;
+}
+
+TEST_F(DisplayTest, DrawsAPictureOnlyWhenTheFrameChanged) {
+  const Ref<Node> root = Build(R"(
+      <box name="Paper" inset="40" fill="#fffaf2" radius="24"/>
+      <image name="Paw" sprite="ui/paw" width="120" x="-100"/>
+      <text name="Words" y="300" width="400" height="40" text="Unchanged"/>)");
+  player.Step();
+  Display& display = Display::Get();
+  display.Present();
+  const int64_t shown = display.PicturesShown();
+  player.Wait(0.5);
+  display.Present();
+  EXPECT_EQ(display.PicturesShown(), shown) << "nothing moved";
+
+  display.Invalidate();
+  display.Present();
+  EXPECT_EQ(display.PicturesShown(), shown + 1) << "the window lost its picture";
+
+  root->Find("Paw")->SetPosition(root->Find("Paw")->Position() + Vec2(0.25f, 0));
+  display.Present();
+  EXPECT_EQ(display.PicturesShown(), shown + 2) << "a quarter of a pixel";
+  root->Find("Words")->opacity = 0.5f;
+  display.Present();
+  EXPECT_EQ(display.PicturesShown(), shown + 3) << "a fainter text";
+}
+
+// Only the parts that changed are drawn again, over the picture kept from the frame before, and
+// the result must be the picture that drawing everything gives.
+TEST_F(DisplayTest, RedrawingWhatChangedGivesTheWholePicture) {
+  const Ref<Node> root = Build(R"(
+      <box inset="0" fill="#a8d8c8"/>
+      <box name="Card" width="300" height="200" y="200" fill="#fffaf2" radius="30"
+           outline="#5b3a4a" outline-width="4"/>
+      <image name="Paw" sprite="ui/paw" width="120" x="-180" y="-200"/>
+      <text name="Words" y="-420" width="400" height="40" text="Far from the paw"/>)");
+  player.Step();
+  Display& display = Display::Get();
+  display.Present();
+  const std::pair<const char*, Vec2> kMoves[] = {
+      {"Paw", {0.37f, 0.5f}}, {"Paw", {160, 90}}, {"Card", {-3.5f, 1}}, {"Words", {0, 0.2f}}};
+  const auto expect_whole = [&display](const std::string& what) {
+    const int64_t shown = display.PicturesShown();
+    display.Present();
+    ASSERT_EQ(display.PicturesShown(), shown + 1) << what;
+    EXPECT_EQ(CountDiffering(display.OnShow(), display.Capture()), 0) << what;
+  };
+  for (const auto& [name, by] : kMoves) {
+    root->Find(name)->SetPosition(root->Find(name)->Position() + by);
+    expect_whole(name);
+  }
+  // Items that go and come, with one that moves beside them.
+  for (const bool shows : {false, true}) {
+    root->Find("Words")->SetActive(shows);
+    root->Find("Paw")->SetPosition(root->Find("Paw")->Position() + Vec2(2, 0));
+    expect_whole(shows ? "shown again" : "hidden");
+  }
+}
+
+TEST(RoundedOutlineTest, HasAsManyPointsAsItsCornersNeed) {
+  EXPECT_EQ(ArcStepsFor(0), 0);
+  EXPECT_EQ(ArcStepsFor(0.05f), 0);
+  EXPECT_EQ(ArcStepsFor(1), 2);
+  EXPECT_EQ(ArcStepsFor(4), 4);
+  EXPECT_EQ(ArcStepsFor(1000), kMostArcSteps);
+  for (int steps = 1; steps < kMostArcSteps; ++steps) {
+    EXPECT_LE(ArcStepsFor(static_cast<float>(steps)), ArcStepsFor(steps + 1.f));
+  }
+
+  const Rect rect{{0, 0}, {100, 60}};
+  EXPECT_EQ(RoundedOutline(rect, 0, 0), (Polygon{{100, 60}, {0, 60}, {0, 0}, {100, 0}}));
+  const Polygon round = RoundedOutline(rect, 20, 4);
+  ASSERT_EQ(round.size(), 20u);
+  for (const Vec2 point : round) {
+    const Vec2 center = glm::clamp(point, Vec2(20), Vec2(80, 40));
+    EXPECT_NEAR(glm::distance(point, center), 20, 1e-3) << point.x << " " << point.y;
+  }
+}
+
+}  // namespace
+}  // namespace plumtail

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include "drive/player.h"
+#include "engine/os/display.h"
+#include "engine/scene/stage.h"
+#include "ui/interface_manager.h"
+
+namespace plumtail {
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The game's own loop, in real time: a step and a picture at 60 frames a second, each iteration a
+// frame. `cores` is the process's share of one core, the drawing threads included, which holds
+// only while it keeps up; `cpu_ms_a_frame` holds when it does not. `shown` is the share of frames
+// that drew a new picture.
+void Idle(benchmark::State& state, Player& player) {
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::microseconds(1'000'000 / 60);
+  Display& display = Display::Get();
+  display.Present();
+  const int64_t shown = display.PicturesShown();
+  const double cpu = CpuSeconds();
+  const Clock::time_point start = Clock::now();
+  Clock::time_point next = start;
+  for (auto _ : state) {
+    player.Step();
+    display.Present();
+    std::this_thread::sleep_until(next += frame);
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.counters["cores"] = (CpuSeconds() - cpu) / seconds;
+  state.counters["cpu_ms_a_frame"] =
+      1e3 * (CpuSeconds() - cpu) / static_cast<double>(state.iterations());
+  state.counters["shown"] = static_cast<double>(display.PicturesShown() - shown) /
+                            static_cast<double>(state.iterations());
+}
+
+constexpr int kTenSeconds = 600;
+
+void IdleAtHome(benchmark::State& state) {
+  Player player;
+  player.StartAtHome("collector");
+  player.Wait(2);
+  Idle(state, player);
+}
+BENCHMARK(IdleAtHome)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+
+void IdleUnderMenu(benchmark::State& state) {
+  Player player;
+  player.StartAtHome("collector");
+  Ui().OpenMainMenu({});
+  player.Wait(2);
+  Idle(state, player);
+}
+BENCHMARK(IdleUnderMenu)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+
+void IdleOnTitle(benchmark::State& state) {
+  Player player;
+  player.StartAtHome("collector");
+  Stage::Get().LoadScene("Update");
+  player.GoToTitle();
+  player.Wait(2);
+  Idle(state, player);
+}
+BENCHMARK(IdleOnTitle)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+
+}  // namespace
+}  // namespace plumtail
