@@ -38,6 +38,9 @@ TEST_F(DisplayTest, DrawsAPictureOnlyWhenTheFrameChanged) {
   root->Find("Words")->opacity = 0.5f;
   display.Present();
   EXPECT_EQ(display.PicturesShown(), shown + 3) << "a fainter text";
+  display.SetBars(Color(0, 0, 0, 0.1f));
+  display.Present();
+  EXPECT_EQ(display.PicturesShown(), shown + 4) << "other bars";
 }
 
 // Only the parts that changed are drawn again, over the picture kept from the frame before, and

@@ -40,11 +40,11 @@ TEST_F(EffectsTest, TheDesignIsFittedToOtherScreens) {
   EXPECT_FLOAT_EQ(CameraAspectComponents2::OrthographicSizeFor({1000, 2000}), 640);
   Build("<node name='Camera' component='CameraAspectComponents2'/>");
   Display& display = Display::Get();
-  const Color bars = display.bars;
+  const Color bars = display.Bars();
   display.fit_canvas({1080, 1920});
-  EXPECT_EQ(display.bars, bars);
+  EXPECT_EQ(display.Bars(), bars);
   const Rect narrow = display.fit_canvas({1000, 2000});
-  EXPECT_EQ(display.bars, Color(0, 0, 0, 0.1f));
+  EXPECT_EQ(display.Bars(), Color(0, 0, 0, 0.1f));
   EXPECT_EQ(std::pair(narrow.min.x, narrow.max.x), std::pair(0.f, 1000.f));
 
   const Ref<UIResizer> resizer =

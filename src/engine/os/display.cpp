@@ -281,8 +281,8 @@ Transform Display::WorldToPoints() const {
 void Display::Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage) {
   SDL_Renderer* device = graphics_->device.get();
   const auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
-  SDL_SetRenderDrawColor(device, channel(bars.r), channel(bars.g), channel(bars.b),
-                         channel(bars.a));
+  SDL_SetRenderDrawColor(device, channel(bars_.r), channel(bars_.g), channel(bars_.b),
+                         channel(bars_.a));
   if (damage) {
     const SDL_Rect pixels{static_cast<int>(damage->min.x), static_cast<int>(damage->min.y),
                           static_cast<int>(damage->Size().x), static_cast<int>(damage->Size().y)};

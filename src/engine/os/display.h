@@ -26,8 +26,12 @@ class Display : public Service<Display> {
 
   // Where the canvas goes in a window of that many pixels, in place of the largest exact fit.
   std::function<Rect(Vec2 window)> fit_canvas;
-  // Of the bars beside the canvas.
-  Color bars{0x5b / 255.f, 0x3a / 255.f, 0x4a / 255.f};
+  // Of the bars beside the canvas. A new colour is drawn at the next picture.
+  Color Bars() const { return bars_; }
+  void SetBars(Color color) {
+    bars_ = color;
+    Invalidate();
+  }
 
   // Of the part of the window that shows the canvas.
   Vec2 SizeInPixels() const;
@@ -61,6 +65,7 @@ class Display : public Service<Display> {
   Path placement_file_;
   Painter painter_;
   // What the picture on show shows; nothing when there is none.
+  Color bars_{0x5b / 255.f, 0x3a / 255.f, 0x4a / 255.f};
   Renderer::Survey shown_;
   int64_t pictures_shown_ = 0;
   std::unique_ptr<Graphics> graphics_;

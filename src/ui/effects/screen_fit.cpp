@@ -47,7 +47,7 @@ float CameraAspectComponents2::OrthographicSizeFor(Vec2 screen) {
 void CameraAspectComponents2::OnCreate() {
   Display::Get().fit_canvas = [](Vec2 screen) {
     // Once the screen has been narrow, what shows above and below the design is a faint black.
-    if (IsNarrow(screen)) Display::Get().bars = kNarrowBackground;
+    if (IsNarrow(screen)) Display::Get().SetBars(kNarrowBackground);
     const Vec2 size = kCanvasSize * screen.y / (2 * OrthographicSizeFor(screen));
     return Rect{(screen - size) / 2.f, (screen + size) / 2.f};
   };
