@@ -63,7 +63,8 @@ void Log(LogLevel level, std::string_view message) {
 
   Outputs& outputs = TheOutputs();
   const std::lock_guard hold(outputs.lock);
-  if (level != LogLevel::Info) WriteAll(outputs.terminal, line);
+  // The terminal is for what went wrong; the file keeps the rest, warnings included.
+  if (level == LogLevel::Error) WriteAll(outputs.terminal, line);
   if (outputs.file.is_open()) {
     outputs.file << SystemUtcNow().ToString("yyyy-MM-dd HH:mm:ss.fff ") << line << std::flush;
   }

@@ -49,7 +49,7 @@ class LogListener {
 
 // While it lives, what the process and the programs that it starts write to standard error goes to
 // the log file as info lines: libraries and desktop tools talk there about devices and programs
-// that the player may well lack. The log's own warnings and errors still reach the terminal.
+// that the player may well lack. The log's own errors still reach the terminal.
 class StandardErrorToLog {
  public:
   StandardErrorToLog();

@@ -17,6 +17,7 @@
 #include "base/ordered_map.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "support/log_watch.h"
 
 namespace plumtail {
 namespace {
@@ -182,13 +183,16 @@ TEST(LogTest, KeepsWhatOthersWriteToStandardErrorInTheLog) {
     std::fflush(stderr);
     ASSERT_EQ(std::system("echo \"a program's line\" >&2"), 0);
     LogWarning("the game's own warning");
+    ExpectLoggedError("the game's own error");
+    LogError("the game's own error");
   }
   for (int tries = 0; count() < 2 && tries < 500; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   const std::string terminal = testing::internal::GetCapturedStderr();
   EXPECT_THAT(heard, ElementsAre("stderr: a library's line", "stderr: a program's line"));
-  EXPECT_EQ(terminal, "warning: the game's own warning\n");
+  // Warnings are kept in the file alone: the price table's, say, comes at every start.
+  EXPECT_EQ(terminal, "error: the game's own error\n");
 }
 
 }  // namespace
