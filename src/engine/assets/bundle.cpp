@@ -8,13 +8,13 @@
 
 namespace plumtail {
 
-Bundle::Bundle(std::string_view name, std::string_view bytes) try {
+Bundle::Bundle(std::string_view name, std::string_view bytes, PackFilePtr file) try {
   std::vector<PackedAsset> figures;
-  for (PackedAsset& asset : ReadAssetPack(bytes)) {
+  for (PackedAsset& asset : ReadAssetPack(bytes, file != nullptr)) {
     const std::string key = asset.name;
     switch (asset.kind) {
       case AssetKind::Sprite:
-        sprites.Add(key, std::make_shared<Sprite>(std::move(asset)));
+        sprites.Add(key, std::make_shared<Sprite>(std::move(asset), file));
         break;
       case AssetKind::Skeleton:
         figures.push_back(std::move(asset));
@@ -39,7 +39,10 @@ Bundle::Bundle(std::string_view name, std::string_view bytes) try {
 
 BundlePtr Bundle::Open(const Path& file) {
   try {
-    if (const auto bytes = ReadFile(file)) return std::make_shared<Bundle>(file.string(), *bytes);
+    // Read through the handle that the sprites keep, so that they read the same file.
+    const PackFilePtr pack = PackFile::Open(file);
+    if (const auto bytes = pack ? pack->ReadAll() : std::nullopt)
+      return std::make_shared<Bundle>(file.string(), *bytes, pack);
     LogWarning("{} cannot be read", file.string());
   } catch (const FormatError& error) {
     LogWarning("{}", error.what());
