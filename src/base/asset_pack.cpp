@@ -42,9 +42,9 @@ std::string WriteAssetPack(const std::vector<PackedAsset>& assets) {
   return WriteZip(entries);
 }
 
-std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_sprites) {
-  std::vector<ZipEntry> entries = ReadZip(pack, leave_sprites);
-  // Only sprites are left in the pack.
+std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_in_pack) {
+  std::vector<ZipEntry> entries = ReadZip(pack, leave_in_pack);
+  // Only sprites and sounds are left in the pack.
   const auto bytes_of = [&](ZipEntry& entry) {
     if (entry.offset != kNowhere && entry.bytes.size() != entry.size)
       entry.bytes = pack.substr(entry.offset, entry.size);
@@ -60,8 +60,8 @@ std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_sprites
     if (cells.size() != 3 || kind == kKinds.end()) throw FormatError("the index is damaged");
     ZipEntry& entry = entries[assets.size() + 1];
     const auto asset_kind = static_cast<AssetKind>(kind - kKinds.begin());
-    PackedAsset asset{asset_kind, cells[1],
-                      asset_kind == AssetKind::Sprite ? std::move(entry.bytes) : bytes_of(entry)};
+    const bool left = asset_kind == AssetKind::Sprite || asset_kind == AssetKind::Sound;
+    PackedAsset asset{asset_kind, cells[1], left ? std::move(entry.bytes) : bytes_of(entry)};
     asset.offset = entry.offset;
     asset.size = entry.size;
     if (asset.kind == AssetKind::Sprite) asset.shape = ReadShape(cells[2]);

@@ -36,8 +36,9 @@ struct PackedAsset {
 
 std::string WriteAssetPack(const std::vector<PackedAsset>& assets);
 
-// Throws FormatError for a damaged pack. With `leave_sprites`, a sprite whose bytes stand as they
-// are in the pack comes without them, to be read from the pack by its offset and size.
-std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_sprites = false);
+// Throws FormatError for a damaged pack. With `leave_in_pack`, a sprite or a sound whose bytes
+// stand as they are in the pack comes without them, to be read from the pack by its offset and
+// size.
+std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_in_pack = false);
 
 }  // namespace plumtail

@@ -25,7 +25,11 @@ Bundle::Bundle(std::string_view name, std::string_view bytes, PackFilePtr file) 
             .Add(key, std::make_shared<TextAsset>(TextAsset{key, std::move(asset.bytes)}));
         break;
       case AssetKind::Sound:
-        sounds.Add(key, SoundClip::FromBytes(Path(key).filename(), std::move(asset.bytes)));
+        sounds.Add(
+            key, file && asset.offset != kNowhere
+                     ? SoundClip::InPack(Path(key).filename(),
+                                         bytes.substr(asset.offset, asset.size), file, asset.offset)
+                     : SoundClip::FromBytes(Path(key).filename(), std::move(asset.bytes)));
         break;
     }
   }

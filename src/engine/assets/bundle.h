@@ -55,8 +55,8 @@ class AssetList {
 class Bundle {
  public:
   // `name` is for errors. Throws FormatError for damaged bytes. With `file`, the file that `bytes`
-  // were read from, sprites read their pictures from it when they are drawn, rather than holding
-  // them.
+  // were read from, sprites and sounds read their bytes from it when they are drawn or played,
+  // rather than holding them.
   Bundle(std::string_view name, std::string_view bytes, PackFilePtr file = nullptr);
 
   // Empty, with a warning in the log, when the file is missing or damaged.
