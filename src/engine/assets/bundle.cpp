@@ -43,7 +43,7 @@ Bundle::Bundle(std::string_view name, std::string_view bytes, PackFilePtr file) 
 
 BundlePtr Bundle::Open(const Path& file) {
   try {
-    // Read through the handle that the sprites keep, so that they read the same file.
+    // Read through the handle that the sprites and sounds keep, so that they read the same file.
     const PackFilePtr pack = PackFile::Open(file);
     if (const auto bytes = pack ? pack->ReadAll() : std::nullopt)
       return std::make_shared<Bundle>(file.string(), *bytes, pack);
