@@ -42,18 +42,28 @@ std::string WriteAssetPack(const std::vector<PackedAsset>& assets) {
   return WriteZip(entries);
 }
 
-std::vector<PackedAsset> ReadAssetPack(std::string_view pack) {
-  std::vector<ZipEntry> entries = ReadZip(pack);
+std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_in_pack) {
+  std::vector<ZipEntry> entries = ReadZip(pack, leave_in_pack);
+  // Only sprites and sounds are left in the pack.
+  const auto bytes_of = [&](ZipEntry& entry) {
+    if (entry.offset != kNowhere && entry.bytes.size() != entry.size)
+      entry.bytes = pack.substr(entry.offset, entry.size);
+    return std::move(entry.bytes);
+  };
   if (entries.empty()) throw FormatError("the index is missing");
-  const std::vector<CsvRow> index = ParseCsv(entries[0].bytes, entries[0].name);
+  const std::vector<CsvRow> index = ParseCsv(bytes_of(entries[0]), entries[0].name);
   if (index.size() != entries.size() - 1) throw FormatError("the index does not fit the entries");
 
   std::vector<PackedAsset> assets;
   for (const auto& [line, cells] : index) {
     const auto kind = std::ranges::find(kKinds, cells[0]);
     if (cells.size() != 3 || kind == kKinds.end()) throw FormatError("the index is damaged");
-    PackedAsset asset{static_cast<AssetKind>(kind - kKinds.begin()), cells[1],
-                      std::move(entries[assets.size() + 1].bytes)};
+    ZipEntry& entry = entries[assets.size() + 1];
+    const auto asset_kind = static_cast<AssetKind>(kind - kKinds.begin());
+    const bool left = asset_kind == AssetKind::Sprite || asset_kind == AssetKind::Sound;
+    PackedAsset asset{asset_kind, cells[1], left ? std::move(entry.bytes) : bytes_of(entry)};
+    asset.offset = entry.offset;
+    asset.size = entry.size;
     if (asset.kind == AssetKind::Sprite) asset.shape = ReadShape(cells[2]);
     assets.push_back(std::move(asset));
   }

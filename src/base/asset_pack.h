@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/formats/zip.h"
+
 // The file format of bundles and of the built-in resources, shared by the packer and the engine:
 // a ZIP archive whose first entry lists the assets that follow it.
 namespace plumtail {
@@ -27,11 +29,16 @@ struct PackedAsset {
   std::string name;
   std::string bytes;  // PNG, XML, CSV or WAV, by kind.
   SpriteShape shape;
+  // Where the bytes stand within the pack, as they are, or kNowhere; and their count.
+  size_t offset = kNowhere;
+  size_t size = 0;
 };
 
 std::string WriteAssetPack(const std::vector<PackedAsset>& assets);
 
-// Throws FormatError for a damaged pack.
-std::vector<PackedAsset> ReadAssetPack(std::string_view pack);
+// Throws FormatError for a damaged pack. With `leave_in_pack`, a sprite or a sound whose bytes
+// stand as they are in the pack comes without them, to be read from the pack by its offset and
+// size.
+std::vector<PackedAsset> ReadAssetPack(std::string_view pack, bool leave_in_pack = false);
 
 }  // namespace plumtail

@@ -99,5 +99,25 @@ TEST_F(PlayTest, WhatAnOpaqueCoverHidesIsNotDrawn) {
   EXPECT_TRUE(drawn_under("past a turn", R"(<box inset="0" fill="white" rotation="2"/>)"));
 }
 
+// Measuring and drawing share a face of each weight, at sizes and hinting of their own.
+TEST_F(GalleryTest, MeasuringLeavesDrawnTextAsItWas) {
+  Fonts& fonts = Fonts::Get();
+  fonts.SetLanguage("Japanese");
+  const Bitmap line = fonts.Rasterise("Tickets さんぽ", 24, false);
+  const float advance = fonts.Advance(U'W', false);
+  fonts.Advance(U'ぽ', true);
+  const Bitmap again = fonts.Rasterise("Tickets さんぽ", 24, false);
+  EXPECT_EQ(std::pair(again.width, again.height), std::pair(line.width, line.height));
+  EXPECT_EQ(again.pixels, line.pixels);
+  EXPECT_GT(advance, 0.5f);
+
+  // Another language opens its own forms; coming back measures as before.
+  fonts.SetLanguage("Korean");
+  EXPECT_GT(fonts.Rasterise("산책", 24, true).width, 1);
+  fonts.SetLanguage("Japanese");
+  EXPECT_EQ(fonts.Advance(U'W', false), advance);
+  EXPECT_EQ(fonts.Rasterise("Tickets さんぽ", 24, false).pixels, line.pixels);
+}
+
 }  // namespace
 }  // namespace plumtail

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/chance.h"
 #include "engine/widgets/image.h"
 #include "support/play_test.h"
@@ -144,6 +145,38 @@ TEST_F(LifetimeTest, ASpriteOutlivesItsBundle) {
   bundle.reset();
   EXPECT_EQ(image->GetSprite()->Size(), Vec2(2));
   EXPECT_EQ(image->GetSprite()->Pixels().width, 4);
+}
+
+// The sprites and sounds of a file read their bytes from it when drawn or played, through the
+// handle opened with it.
+TEST_F(LifetimeTest, AssetsReadThePackTheyWereOpenedFrom) {
+  const auto plain = [](int width, Bitmap::Pixel colour) {
+    Bitmap bitmap(width, 3);
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = colour;
+    return bitmap;
+  };
+  const Bitmap red = plain(5, {255, 0, 0, 255});
+  const Bitmap blue = plain(7, {0, 0, 255, 255});
+  const TemporaryFolder folder;
+  const Path file = folder / "cats.pack";
+  WriteFile(file, WriteAssetPack({{AssetKind::Table, "t", "a,b\n1,2\n"},
+                                  {AssetKind::Sprite, "red", red.EncodePng(), {5, 3}},
+                                  {AssetKind::Sprite, "blue", blue.EncodePng(), {7, 3}},
+                                  {AssetKind::Sound, "sounds/purr.ogg", "OggS purr"}}));
+  BundlePtr bundle = Bundle::Open(file);
+  ASSERT_TRUE(bundle);
+  const SpritePtr first = bundle->sprites.Find("red");
+  const SpritePtr second = bundle->sprites.Find("blue");
+  const SoundPtr purr = bundle->sounds.Find("sounds/purr.ogg");
+  EXPECT_EQ(bundle->tables.Find("t")->text, "a,b\n1,2\n");
+  bundle.reset();
+  // A new version of the bundle arrives, and then it is forgotten.
+  WriteFile(file, WriteAssetPack({{AssetKind::Sprite, "red", blue.EncodePng(), {7, 3}}}));
+  std::filesystem::remove(file);
+  EXPECT_EQ(first->Pixels().pixels, red.pixels);
+  EXPECT_EQ(second->Pixels().pixels, blue.pixels);
+  EXPECT_EQ(purr->name, "purr.ogg");
+  EXPECT_EQ(purr->Bytes(), "OggS purr");
 }
 
 TEST_F(LifetimeTest, TimeAndChanceComeFromTheEngine) {

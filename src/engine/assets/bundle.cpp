@@ -8,13 +8,13 @@
 
 namespace plumtail {
 
-Bundle::Bundle(std::string_view name, std::string_view bytes) try {
+Bundle::Bundle(std::string_view name, std::string_view bytes, PackFilePtr file) try {
   std::vector<PackedAsset> figures;
-  for (PackedAsset& asset : ReadAssetPack(bytes)) {
+  for (PackedAsset& asset : ReadAssetPack(bytes, file != nullptr)) {
     const std::string key = asset.name;
     switch (asset.kind) {
       case AssetKind::Sprite:
-        sprites.Add(key, std::make_shared<Sprite>(std::move(asset)));
+        sprites.Add(key, std::make_shared<Sprite>(std::move(asset), file));
         break;
       case AssetKind::Skeleton:
         figures.push_back(std::move(asset));
@@ -25,7 +25,11 @@ Bundle::Bundle(std::string_view name, std::string_view bytes) try {
             .Add(key, std::make_shared<TextAsset>(TextAsset{key, std::move(asset.bytes)}));
         break;
       case AssetKind::Sound:
-        sounds.Add(key, SoundClip::FromBytes(Path(key).filename(), std::move(asset.bytes)));
+        sounds.Add(
+            key, file && asset.offset != kNowhere
+                     ? SoundClip::InPack(Path(key).filename(),
+                                         bytes.substr(asset.offset, asset.size), file, asset.offset)
+                     : SoundClip::FromBytes(Path(key).filename(), std::move(asset.bytes)));
         break;
     }
   }
@@ -39,7 +43,10 @@ Bundle::Bundle(std::string_view name, std::string_view bytes) try {
 
 BundlePtr Bundle::Open(const Path& file) {
   try {
-    if (const auto bytes = ReadFile(file)) return std::make_shared<Bundle>(file.string(), *bytes);
+    // Read through the handle that the sprites and sounds keep, so that they read the same file.
+    const PackFilePtr pack = PackFile::Open(file);
+    if (const auto bytes = pack ? pack->ReadAll() : std::nullopt)
+      return std::make_shared<Bundle>(file.string(), *bytes, pack);
     LogWarning("{} cannot be read", file.string());
   } catch (const FormatError& error) {
     LogWarning("{}", error.what());

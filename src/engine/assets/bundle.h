@@ -54,8 +54,10 @@ class AssetList {
 // A file of assets. Names are only ever looked up in its index, so none can reach another file.
 class Bundle {
  public:
-  // `name` is for errors. Throws FormatError for damaged bytes.
-  Bundle(std::string_view name, std::string_view bytes);
+  // `name` is for errors. Throws FormatError for damaged bytes. With `file`, the file that `bytes`
+  // were read from, sprites and sounds read their bytes from it when they are drawn or played,
+  // rather than holding them.
+  Bundle(std::string_view name, std::string_view bytes, PackFilePtr file = nullptr);
 
   // Empty, with a warning in the log, when the file is missing or damaged.
   static BundlePtr Open(const Path& file);

@@ -30,8 +30,16 @@ double WavSeconds(std::string_view bytes) {
 
 SoundPtr SoundClip::FromBytes(std::string name, std::string bytes) {
   const double seconds = WavSeconds(bytes);
-  return std::make_shared<SoundClip>(SoundClip{std::move(name), std::move(bytes), seconds});
+  return std::make_shared<SoundClip>(SoundClip{std::move(name), seconds, std::move(bytes)});
 }
+
+SoundPtr SoundClip::InPack(std::string name, std::string_view bytes, PackFilePtr file,
+                           size_t offset) {
+  return std::make_shared<SoundClip>(
+      SoundClip{std::move(name), WavSeconds(bytes), "", std::move(file), offset, bytes.size()});
+}
+
+std::string SoundClip::Bytes() const { return file ? file->Read(offset, size).value_or("") : held; }
 
 Audio::Audio(bool use_sound_card) {
   if (!use_sound_card) return;
@@ -59,7 +67,7 @@ void Audio::Play(int channel, SoundPtr clip, bool loop) {
   if (!has_sound_card_) return;
 
   Mix_Chunk*& chunk = decoded_[clip];
-  if (!chunk) chunk = Mix_LoadWAV_RW(sdl::Reader(clip->bytes), true);
+  if (!chunk) chunk = Mix_LoadWAV_RW(sdl::Reader(clip->Bytes()), true);
   if (!chunk)
     return LogWarning("The sound \"{}\" cannot be played: {}", clip->name, Mix_GetError());
   // The caller sets the volume next, and the first samples must not be heard at the old one.

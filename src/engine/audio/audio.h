@@ -13,12 +13,23 @@ struct Mix_Chunk;
 namespace plumtail {
 
 struct SoundClip {
-  std::string name;  // Without its folder.
-  std::string bytes;
+  std::string name;    // Without its folder.
   double seconds = 0;  // Known for WAV only.
 
   // Any format that the mixer reads, such as WAV and Ogg.
   static SoundPtr FromBytes(std::string name, std::string bytes);
+  // One that `file` holds as it is, at `offset`, and that is read from it when it is played;
+  // `bytes` are the same, to be measured now.
+  static SoundPtr InPack(std::string name, std::string_view bytes, PackFilePtr file, size_t offset);
+
+  // Empty when the file can no longer be read.
+  std::string Bytes() const;
+
+  // Either the bytes, or where to read them.
+  std::string held;
+  PackFilePtr file;
+  size_t offset = 0;
+  size_t size = 0;
 };
 
 // Sixteen channels that each play one clip. Without a sound card they keep time in silence, so the

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "base/files.h"
 #include "base/settings.h"
@@ -33,18 +33,39 @@ Path FontFile(bool bold) {
 }  // namespace
 
 struct Fonts::Faces {
-  // Changing a font's size empties its glyph cache, so measuring has fonts of its own.
-  TTF_Font* Open(int forms, bool bold, bool for_measuring) {
-    TTF_Font*& font = fonts[{forms, bold, for_measuring}];
-    if (font) return font;
-    font = TTF_OpenFontIndex(FontFile(bold).c_str(), kMeasuringSize, forms);
-    sdl::Require(font != nullptr, "open the font");
-    TTF_SetFontHinting(font, for_measuring ? TTF_HINTING_NONE : TTF_HINTING_LIGHT_SUBPIXEL);
-    return font;
+  // One face a weight of the forms in use, shared by measuring, which reads advances at a large
+  // size without hinting, and drawing. Changing either empties the face's glyph cache, so they
+  // change only when the other use comes; measured advances are kept.
+  TTF_Font* Open(int forms, bool bold, int size, bool for_measuring) {
+    Face& face = faces[{forms, bold}];
+    if (!face.font) {
+      face.font = TTF_OpenFontIndex(FontFile(bold).c_str(), size, forms);
+      sdl::Require(face.font != nullptr, "open the font");
+      face.size = size;
+    } else if (face.size != size) {
+      TTF_SetFontSize(face.font, size);
+      face.size = size;
+    }
+    const int hinting = for_measuring ? TTF_HINTING_NONE : TTF_HINTING_LIGHT_SUBPIXEL;
+    if (std::exchange(face.hinting, hinting) != hinting) TTF_SetFontHinting(face.font, hinting);
+    return face.font;
   }
 
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
-  std::map<TTF_Font*, int> sizes;
+  // Those of other forms, when the language changes.
+  void CloseAllBut(int forms) {
+    std::erase_if(faces, [&](const auto& entry) {
+      if (entry.first.first == forms) return false;
+      TTF_CloseFont(entry.second.font);
+      return true;
+    });
+  }
+
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    int hinting = -1;
+  };
+  std::map<std::pair<int, bool>, Face> faces;
   std::unordered_map<char32_t, float> advances[2];
 };
 
@@ -55,7 +76,7 @@ Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
 }
 
 Fonts::~Fonts() {
-  for (const auto& [key, font] : faces_->fonts) TTF_CloseFont(font);
+  for (const auto& [key, face] : faces_->faces) TTF_CloseFont(face.font);
   TTF_Quit();
 }
 
@@ -64,6 +85,7 @@ void Fonts::SetLanguage(std::string_view language) {
            : language == "Chinese" ? kChineseForms
                                    : kJapaneseForms;
   for (auto& advances : faces_->advances) advances.clear();
+  faces_->CloseAllBut(forms_);
 }
 
 float Fonts::Advance(char32_t character, bool bold) {
@@ -73,8 +95,8 @@ float Fonts::Advance(char32_t character, bool bold) {
   const auto [entry, is_new] = faces_->advances[bold].try_emplace(character);
   if (is_new) {
     int advance = 0;
-    TTF_GlyphMetrics32(faces_->Open(forms_, bold, true), character, nullptr, nullptr, nullptr,
-                       nullptr, &advance);
+    TTF_GlyphMetrics32(faces_->Open(forms_, bold, kMeasuringSize, true), character, nullptr,
+                       nullptr, nullptr, nullptr, &advance);
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;
@@ -82,9 +104,7 @@ float Fonts::Advance(char32_t character, bool bold) {
 
 Bitmap Fonts::Rasterise(const std::string& text, int pixel_size, bool bold) {
   ++rasterised_;
-  TTF_Font* font = faces_->Open(forms_, bold, false);
-  if (std::exchange(faces_->sizes[font], pixel_size) != pixel_size)
-    TTF_SetFontSize(font, pixel_size);
+  TTF_Font* font = faces_->Open(forms_, bold, pixel_size, false);
   const sdl::Owned<SDL_Surface> line(
       TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
   return line ? sdl::ToBitmap(*line) : Bitmap(1, 1);
