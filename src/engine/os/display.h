@@ -58,7 +58,8 @@ class Display : public Service<Display> {
   Rect CanvasInPixels() const;
   Transform WorldToPoints() const;
   void FollowKeyboardFocus();
-  // Of the painter as it was last filled; only the pixels in `damage`, if given.
+  // Of the painter as it was last filled; only the pixels in `damage`, if given, of which
+  // `shown_` must be the survey.
   void Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage = std::nullopt);
 
   bool visible_;
