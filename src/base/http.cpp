@@ -27,6 +27,7 @@ struct HttpTransfer::Exchange {
   // The worker's.
   bool too_large = false;
   curl_slist* headers = nullptr;
+  CURL* curl = nullptr;
 };
 
 namespace {
@@ -64,6 +65,12 @@ size_t Append(char* bytes, size_t, size_t count, void* data) {
     exchange.too_large = true;
     return CURL_WRITEFUNC_ERROR;
   }
+  if (body.empty()) {
+    // Room for the declared length at once, rather than growing through copies of the answer.
+    curl_off_t length = 0;
+    curl_easy_getinfo(exchange.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0 && (largest <= 0 || length <= largest)) body.reserve(length);
+  }
   body.append(bytes, count);
   exchange.received = std::ssize(body);
   return count;
@@ -98,6 +105,7 @@ void Configure(CURL* curl, Exchange& exchange) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(curl, CURLOPT_PRIVATE, &exchange);
+  exchange.curl = curl;
 }
 
 // The one thread that runs every exchange of the process, over one set of open connections. A
