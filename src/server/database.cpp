@@ -48,8 +48,9 @@ const StoredRecords& Records() {
   return records;
 }
 
+// Bound as a copy, so the bytes need only last until it is bound.
 struct Blob {
-  std::string bytes;
+  std::string_view bytes;
 };
 
 // One run of a prepared statement, with its values bound in order. It leaves the statement ready
@@ -73,10 +74,15 @@ class Query {
   int Run() { return statement_.exec(); }
 
   std::string Bytes(int column) { return statement_.getColumn(column).getString(); }
+  // Valid until the next step.
+  std::string_view View(int column) {
+    const SQLite::Column value = statement_.getColumn(column);
+    return {static_cast<const char*>(value.getBlob()), static_cast<size_t>(value.getBytes())};
+  }
   int64_t Number(int column) { return statement_.getColumn(column).getInt64(); }
   template <typename Record>
   Record Read(int column) {
-    return Records().Read<Record>(Bytes(column));
+    return Records().Read<Record>(View(column));
   }
 
  private:
@@ -194,16 +200,22 @@ void Database::DeleteAccount(int64_t key) {
   Query(Prepared("DELETE FROM accounts WHERE account = ?"), key).Run();
 }
 
-Player Database::LoadPlayer(int64_t key) {
+std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
-  return query.Read<Player>(0);
+  const std::string_view bytes = query.View(0);
+  if (booked_.player && booked_.key == key && booked_.bytes == bytes) return booked_.player;
+  booked_ = {key, std::string(bytes),
+             std::make_shared<const Player>(Records().Read<Player>(bytes))};
+  return booked_.player;
 }
 
 void Database::SavePlayer(int64_t key, const Player& player) {
+  std::string bytes = Records().Write(player);
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
-        Blob{Records().Write(player)})
+        Blob{bytes})
       .Run();
+  booked_ = {key, std::move(bytes), std::make_shared<const Player>(player)};
 }
 
 std::optional<Replay> Database::FindReplay(int64_t key) {

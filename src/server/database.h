@@ -60,7 +60,8 @@ class Database {
   // With its posts and links. Its orders stay taken.
   void DeleteAccount(int64_t key);
 
-  Player LoadPlayer(int64_t key);
+  // Decoded again only when its bytes differ from those read or written last.
+  std::shared_ptr<const Player> LoadPlayer(int64_t key);
   // Writes nothing when nothing differs.
   void SavePlayer(int64_t key, const Player& player);
 
@@ -90,7 +91,17 @@ class Database {
   SQLite::Statement& Prepared(const char* text);
   void RollBack();
 
+  // The record of the player read or written last, and its bytes. A record is decoded from its
+  // bytes alone, so while the stored bytes are these, so is the record, whatever has been rolled
+  // back or written by another process.
+  struct Booked {
+    int64_t key = 0;
+    std::string bytes;
+    std::shared_ptr<const Player> player;
+  };
+
   std::unique_ptr<SQLite::Database> sql_;
+  Booked booked_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 };

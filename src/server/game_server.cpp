@@ -66,12 +66,12 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
     return call.refuse(Result::NoSuchAccount);
   }
   visit.account = key;
-  const Player booked = database_.LoadPlayer(key);
-  visit.player = booked;
+  const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
+  visit.player = *booked;
   visit.player.CatchUp(visit.now);
 
   std::string answer;
-  if (Run(call, visit, answer, booked)) {
+  if (Run(call, visit, answer, *booked)) {
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
   } else if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the
