@@ -283,9 +283,24 @@ bool Database::DeletePost(int64_t key, const std::string& post_id) {
 
 std::vector<UserPost> Database::Posts(int64_t key) {
   Query query(Prepared("SELECT record FROM posts WHERE account = ? ORDER BY post"), key);
-  std::vector<UserPost> posts;
-  while (query.Step()) posts.push_back(query.Read<UserPost>(0));
-  return posts;
+  if (listed_.key != key) listed_ = {key};
+  size_t row = 0;
+  for (; query.Step(); ++row) {
+    const std::string_view bytes = query.View(0);
+    if (row < listed_.bytes.size() && listed_.bytes[row] == bytes) continue;
+    // Each post is kept beside its own bytes, whatever fails after it.
+    UserPost post = Records().Read<UserPost>(bytes);
+    if (row == listed_.bytes.size()) {
+      listed_.bytes.emplace_back(bytes);
+      listed_.posts.push_back(std::move(post));
+    } else {
+      listed_.bytes[row] = bytes;
+      listed_.posts[row] = std::move(post);
+    }
+  }
+  listed_.bytes.resize(row);
+  listed_.posts.resize(row);
+  return listed_.posts;
 }
 
 int32_t Database::PostCount(int64_t key) {

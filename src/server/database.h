@@ -79,7 +79,7 @@ class Database {
   void SavePost(int64_t key, const UserPost& post);
   std::optional<UserPost> FindPost(int64_t key, const std::string& post_id);
   bool DeletePost(int64_t key, const std::string& post_id);
-  // Oldest first.
+  // Oldest first. Only a post whose stored bytes differ from those listed last is decoded.
   std::vector<UserPost> Posts(int64_t key);
   int32_t PostCount(int64_t key);
 
@@ -100,8 +100,16 @@ class Database {
     std::shared_ptr<const Player> player;
   };
 
+  // The posts of the account listed last, each with its bytes, for the same reason.
+  struct Listed {
+    int64_t key = 0;
+    std::vector<std::string> bytes;
+    std::vector<UserPost> posts;
+  };
+
   std::unique_ptr<SQLite::Database> sql_;
   Booked booked_;
+  Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 };
