@@ -40,13 +40,18 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
   const std::lock_guard hold(database_lock_);
-  Visit visit{database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()),
-              Md5(std::string(page).append(body))};
+  Visit visit{database_,
+              content_,
+              DateTime((utc_now_() + kZoneOffset).Ticks()),
+              Md5(std::string(page).append(body)),
+              0,
+              visiting_};
   std::string answer;
   database_.Transact([&] {
     if (call.user) {
       answer = AnswerUser(call, visit);
     } else {
+      visiting_ = Player();
       Run(call, visit, answer, Player());
     }
   });
