@@ -26,6 +26,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS posts (
     post INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
     post_id TEXT NOT NULL, record BLOB NOT NULL, UNIQUE (account, post_id));
+  -- An account's posts in the order in which they are listed, with no sort.
+  CREATE INDEX IF NOT EXISTS posts_in_order ON posts (account);
   CREATE TABLE IF NOT EXISTS links (
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, provider INTEGER NOT NULL,
     subject TEXT NOT NULL, expires INTEGER NOT NULL,
