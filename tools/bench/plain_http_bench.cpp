@@ -146,7 +146,7 @@ BENCHMARK(PlainLoginLoadsOneHandle)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 // The game's own transfer, without its encoding, against the plain server: what the worker thread
 // and the hand-offs to it cost over the plain client.
-void GameTransferToPlainServer(benchmark::State& state) {
+void TransferOfLoginLoads(benchmark::State& state) {
   const std::vector<Exchange> exchanges = RecordedLogin().exchanges;
   const PlainServer server(exchanges);
   for (auto _ : state) {
@@ -156,7 +156,9 @@ void GameTransferToPlainServer(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(GameTransferToPlainServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(TransferOfLoginLoads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+[[maybe_unused]] const bool transfer =
+    bench::CompareWith("TransferOfLoginLoads", "PlainLoginLoadsOneHandle");
 
 // The same client against the game's own server, which tells the client's share from the server's.
 void PlainClientToLocalServer(benchmark::State& state) {
