@@ -66,10 +66,14 @@ size_t Append(char* bytes, size_t, size_t count, void* data) {
     return CURL_WRITEFUNC_ERROR;
   }
   if (body.empty()) {
-    // Room for the declared length at once, rather than growing through copies of the answer.
+    // Room for the declared length at once, rather than growing through copies of the answer;
+    // but a declared length is only a claim, so a long one is still met as it comes.
+    constexpr curl_off_t kLongestReserved = 8 << 20;
     curl_off_t length = 0;
     curl_easy_getinfo(exchange.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0 && (largest <= 0 || length <= largest)) body.reserve(length);
+    if (length > 0 && (largest <= 0 || length <= largest)) {
+      body.reserve(std::min(length, kLongestReserved));
+    }
   }
   body.append(bytes, count);
   exchange.received = std::ssize(body);
