@@ -159,10 +159,8 @@ class Worker {
       const std::lock_guard hold(lock_);
       running_.push_back(exchange);
       incoming_.push_back(std::move(exchange));
-      running_count_ = running_.size();
     }
-    has_incoming_ = true;
-    if (!awaiting_) curl_multi_wakeup(multi_);
+    curl_multi_wakeup(multi_);
   }
 
   void Drop(const std::shared_ptr<Exchange>& exchange) {
@@ -170,16 +168,12 @@ class Worker {
       const std::lock_guard hold(lock_);
       exchange->dropped = true;
       std::erase(running_, exchange);
-      running_count_ = running_.size();
     }
     one_ended_.notify_all();
     if (!exchange->done) curl_multi_wakeup(multi_);
   }
 
   void WaitForAll(std::chrono::milliseconds patience) {
-    // Most answers come sooner than a sleeping thread would be woken.
-    const Steady::time_point awake_until = Steady::now() + kAwake;
-    while (running_count_ > 0 && Steady::now() < awake_until) std::this_thread::yield();
     std::unique_lock hold(lock_);
     for (;;) {
       Steady::time_point until;
@@ -204,7 +198,6 @@ class Worker {
         const std::lock_guard hold(lock_);
         if (stopping_) return;
         arrived.swap(incoming_);
-        has_incoming_ = false;
       }
       for (auto& exchange : arrived) Begin(std::move(exchange));
       for (auto entry = active_.begin(); entry != active_.end();) {
@@ -218,31 +211,16 @@ class Worker {
       int running = 0;
       curl_multi_perform(multi_, &running);
       int queued = 0;
-      bool ended = false;
       while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        End(message->easy_handle, message->data.result);
-        ended = true;
+        if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
       }
       for (const auto& [curl, exchange] : active_) {
         curl_off_t length = 0;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         exchange->expected = length;
       }
-      if (ended && active_.empty() && AwaitNext()) continue;
       curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
-  }
-
-  // Stays awake for a while after an answer, as the next request often follows at once: a login
-  // sends sixteen in a row. True when one has come.
-  bool AwaitNext() {
-    awaiting_ = true;
-    const Steady::time_point until = Steady::now() + kAwake;
-    while (!has_incoming_ && Steady::now() < until) std::this_thread::yield();
-    // Add wakes the poll once it sees this false, and whoever it missed is seen here.
-    awaiting_ = false;
-    return has_incoming_;
   }
 
   void Begin(std::shared_ptr<Exchange> exchange) {
@@ -282,7 +260,6 @@ class Worker {
       const std::lock_guard hold(lock_);
       exchange->done = true;
       std::erase(running_, exchange);
-      running_count_ = running_.size();
     }
     one_ended_.notify_all();
   }
@@ -306,13 +283,6 @@ class Worker {
   static inline bool ended = false;
   static inline Worker* forsaken = nullptr;
 
-  // Waking a sleeping thread takes tens of microseconds on a busy machine, and an exchange with
-  // the local server a few hundred. Both sides of a hand-off yield their core while they wait.
-  static constexpr std::chrono::microseconds kAwake{500};
-
-  std::atomic<bool> has_incoming_ = false;
-  std::atomic<bool> awaiting_ = false;
-  std::atomic<size_t> running_count_ = 0;  // Of running_, read without the lock.
   std::mutex lock_;
   std::condition_variable one_ended_;
   // Under the lock.
