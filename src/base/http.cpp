@@ -174,6 +174,17 @@ class Worker {
   }
 
   void WaitForAll(std::chrono::milliseconds patience) {
+    // Only tests and tools wait, standing in for the game's loop, which takes an answer at its
+    // next step without sleeping on it. An answer from the local server mostly comes sooner than
+    // a sleeping thread is woken, so look for a while before sleeping.
+    const Steady::time_point awake_until = Steady::now() + std::chrono::microseconds(500);
+    while (Steady::now() < awake_until) {
+      {
+        const std::lock_guard peek(lock_);
+        if (running_.empty()) return;
+      }
+      std::this_thread::yield();
+    }
     std::unique_lock hold(lock_);
     for (;;) {
       Steady::time_point until;
