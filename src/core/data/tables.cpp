@@ -70,7 +70,7 @@ BrimDataAssetDB BrimDataAssetDB::FromCsv(const std::string& table, std::string_v
 std::vector<std::string> BrimDataAssetDB::GetChunkNames() const {
   std::vector<std::string> names;
   if (data_list_.empty()) return names;
-  for (const Chunk& chunk : data_list_.front()) names.push_back(chunk.Name);
+  for (const Chunk& chunk : data_list_.front()) names.push_back(chunk.Name.str());
   return names;
 }
 
