@@ -42,7 +42,7 @@ struct NameHash {
 }  // namespace
 
 SharedName::SharedName(std::string_view name) {
-  // Tables are read on the main thread, but nothing here needs to know that.
+  // Rows may be made on any thread.
   static std::mutex guard;
   static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
   const std::lock_guard lock(guard);

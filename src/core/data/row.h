@@ -29,20 +29,22 @@ struct IntRange {
 
 // The name of a column or a table, kept once for the process: the same few names recur in every
 // row and cell, which would otherwise each hold a copy.
+// It stands in for text both ways, as a std::string would.
 class SharedName {
  public:
-  SharedName() : SharedName(std::string_view()) {}
-  SharedName(std::string_view name);  // NOLINT(google-explicit-constructor): a name is text
-  SharedName(const std::string& name) : SharedName(std::string_view(name)) {}  // NOLINT
-  SharedName(const char* name) : SharedName(std::string_view(name)) {}         // NOLINT
+  SharedName() : name_(&kEmpty) {}
+  SharedName(std::string_view name);
+  SharedName(const std::string& name) : SharedName(std::string_view(name)) {}
+  SharedName(const char* name) : SharedName(std::string_view(name)) {}
 
   const std::string& str() const { return *name_; }
-  operator std::string_view() const { return *name_; }  // NOLINT: a name is text
+  operator std::string_view() const { return *name_; }
   friend bool operator==(const SharedName& name, std::string_view text) {
     return *name.name_ == text;
   }
 
  private:
+  static inline const std::string kEmpty;
   const std::string* name_;
 };
 
