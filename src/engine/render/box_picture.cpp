@@ -77,34 +77,38 @@ BoxPicture::BoxPicture(const Rect& pixels, float radius, float outline_width, La
   name_.assign(reinterpret_cast<const char*>(recipe.data()), sizeof recipe);
 }
 
-float BoxPicture::Coverage(int layer, Vec2 center) const {
+std::array<float, 2> BoxPicture::Coverage(Vec2 center) const {
   // The outline fades in across the pixel on its edge, and into the fill across the pixel on its
   // inner edge, or across the whole outline when that is thinner than a pixel.
-  const float outer = std::clamp(0.5f + Depth(center, rect_, radius_), 0.f, 1.f);
-  if (layers_ == Layers::kFill) return outer;
+  const float depth = Depth(center, rect_, radius_);
+  const float outer = std::clamp(0.5f + depth, 0.f, 1.f);
+  if (layers_ == Layers::kFill) return {outer, 0};
   const float fade_from = std::max(0.5f, outline_width_ - 0.5f);
   const float fade_to = outline_width_ + 0.5f;
-  const Rect inner = rect_.Grown(-fade_from);
-  float fill = 0;
-  if (!inner.IsEmpty()) {
-    const float inner_radius =
-        std::min(std::max(0.f, radius_ - fade_from), std::min(inner.Size().x, inner.Size().y) / 2);
-    fill = std::clamp(Depth(center, inner, inner_radius) / (fade_to - fade_from), 0.f, 1.f);
+  float fill_depth = depth - fade_from;
+  // Where the fill's corners are not those of the outline, drawn round the same centres.
+  if (radius_ < fade_from) {
+    const Rect inner = rect_.Grown(-fade_from);
+    fill_depth = inner.IsEmpty() ? -1 : Depth(center, inner, 0);
   }
-  if (IsFill(layer)) return fill;
-  return layers_ == Layers::kOutlineUnderFill ? outer : outer * (1 - fill);
+  const float fill = std::clamp(fill_depth / (fade_to - fade_from), 0.f, 1.f);
+  const float outline = layers_ == Layers::kOutlineUnderFill ? outer : outer * (1 - fill);
+  return {outline, fill};
 }
 
 Bitmap BoxPicture::Paint() const {
   const glm::ivec2 size = LayerSize();
+  std::vector<float> columns(static_cast<size_t>(size.x));
+  for (int column = 0; column < size.x; ++column) columns[column] = x_.PixelOf(column);
+  const auto byte = [](float covered) { return static_cast<uint8_t>(covered * 255 + 0.5f); };
   Bitmap bitmap(size.x * LayerCount(), size.y);
   for (int row = 0; row < size.y; ++row) {
     const float y = y_.PixelOf(row);
-    for (int layer = 0; layer < LayerCount(); ++layer) {
-      for (int column = 0; column < size.x; ++column) {
-        const float covered = Coverage(layer, {x_.PixelOf(column), y});
-        const auto byte = static_cast<uint8_t>(covered * 255 + 0.5f);
-        bitmap.At(layer * size.x + column, row) = {byte, byte, byte, byte};
+    for (int column = 0; column < size.x; ++column) {
+      const std::array<float, 2> covered = Coverage({columns[column], y});
+      for (int layer = 0; layer < LayerCount(); ++layer) {
+        const uint8_t value = byte(covered[layer]);
+        bitmap.At(layer * size.x + column, row) = {value, value, value, value};
       }
     }
   }

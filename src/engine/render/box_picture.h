@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,8 @@ class BoxPicture {
     std::vector<Piece> Pieces() const;
   };
 
-  // How much of the pixel whose centre that is the layer covers.
-  float Coverage(int layer, Vec2 center) const;
+  // How much of the pixel whose centre that is each layer covers.
+  std::array<float, 2> Coverage(Vec2 center) const;
 
   Rect rect_;
   float radius_;
