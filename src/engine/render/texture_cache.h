@@ -10,8 +10,8 @@
 
 namespace plumtail {
 
-// Textures for sprites and lines of text, made when first drawn. Those unused for longest are
-// dropped once the cache outgrows its budget.
+// Textures for sprites, lines of text and the pictures of boxes, made when first drawn. Those
+// unused for longest are dropped once the cache outgrows its budget.
 class TextureCache {
  public:
   struct Texture {
