@@ -8,6 +8,8 @@
 namespace plumtail {
 namespace {
 
+using BoxPictureTest = PlayTest;
+
 int LargestDifference(const Bitmap& a, const Bitmap& b) {
   int largest = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) {
@@ -24,7 +26,7 @@ int LargestDifference(const Bitmap& a, const Bitmap& b) {
 // thousandth of a degree moves nothing, so both must cover the same pixels. They differ by a small
 // part of a pixel's smoothing: the picture's edges are taken to an eighth of a pixel, and the
 // rings' corners are polygons.
-TEST_F(PlayTest, ABoxFromItsPictureCoversWhatItsRingsCover) {
+TEST_F(BoxPictureTest, ABoxFromItsPictureCoversWhatItsRingsCover) {
   const std::string kBoxes[] = {
       R"(width="300" height="200" fill="#fffaf2" radius="24" outline="#5b3a4a")",
       R"(width="240" height="64" fill="#a8629b" radius="40" outline="#5b3a4a" outline-width="6")",
@@ -52,7 +54,7 @@ TEST_F(PlayTest, ABoxFromItsPictureCoversWhatItsRingsCover) {
   }
 }
 
-TEST_F(PlayTest, ABoxWithNoRadiusKeepsItsCorners) {
+TEST_F(BoxPictureTest, ABoxWithNoRadiusKeepsItsCorners) {
   Build(R"(<box width="100" height="60" fill="#fffaf2" outline="#5b3a4a" outline-width="4"/>)");
   player.Step();
   const Bitmap shot = Display::Get().Capture();
