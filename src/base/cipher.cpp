@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <stdexcept>
@@ -48,17 +49,22 @@ std::string EncodeBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> DecodeBase64(std::string_view text) {
-  std::string packed(text);
-  std::erase_if(packed, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+  // White space is rare, and a copy without it is made only when there is some.
+  std::string packed;
+  if (std::ranges::any_of(" \t\r\n", [&](char space) { return text.find(space) != text.npos; })) {
+    packed = text;
+    std::erase_if(packed, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    text = packed;
+  }
   // OpenSSL reads '=' as a zero anywhere and skips a trailing '-', so both are checked here.
-  const size_t digits = packed.find_last_not_of('=') + 1;
-  const size_t padding = packed.size() - digits;
-  if (packed.size() % 4 != 0 || padding > 2 || packed.find('=') < digits ||
-      packed.find('-') != std::string::npos) {
+  const size_t digits = text.find_last_not_of('=') + 1;
+  const size_t padding = text.size() - digits;
+  if (text.size() % 4 != 0 || padding > 2 || text.find('=') < digits ||
+      text.find('-') != text.npos) {
     return std::nullopt;
   }
-  std::string bytes(packed.size() / 4 * 3, '\0');
-  if (EVP_DecodeBlock(Buffer(bytes), Bytes(packed), packed.size()) != std::ssize(bytes)) {
+  std::string bytes(text.size() / 4 * 3, '\0');
+  if (EVP_DecodeBlock(Buffer(bytes), Bytes(text), text.size()) != std::ssize(bytes)) {
     return std::nullopt;
   }
   bytes.resize(bytes.size() - padding);

@@ -27,6 +27,7 @@ struct HttpTransfer::Exchange {
   // The worker's.
   bool too_large = false;
   curl_slist* headers = nullptr;
+  CURL* curl = nullptr;
 };
 
 namespace {
@@ -64,6 +65,16 @@ size_t Append(char* bytes, size_t, size_t count, void* data) {
     exchange.too_large = true;
     return CURL_WRITEFUNC_ERROR;
   }
+  if (body.empty()) {
+    // Room for the declared length at once, rather than growing through copies of the answer;
+    // but a declared length is only a claim, so a long one is still met as it comes.
+    constexpr curl_off_t kLongestReserved = 8 << 20;
+    curl_off_t length = 0;
+    curl_easy_getinfo(exchange.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0 && (largest <= 0 || length <= largest)) {
+      body.reserve(std::min(length, kLongestReserved));
+    }
+  }
   body.append(bytes, count);
   exchange.received = std::ssize(body);
   return count;
@@ -98,6 +109,7 @@ void Configure(CURL* curl, Exchange& exchange) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(curl, CURLOPT_PRIVATE, &exchange);
+  exchange.curl = curl;
 }
 
 // The one thread that runs every exchange of the process, over one set of open connections. A
@@ -162,6 +174,17 @@ class Worker {
   }
 
   void WaitForAll(std::chrono::milliseconds patience) {
+    // Only tests and tools wait, standing in for the game's loop, which takes an answer at its
+    // next step without sleeping on it. An answer from the local server mostly comes sooner than
+    // a sleeping thread is woken, so look for a while before sleeping.
+    const Steady::time_point awake_until = Steady::now() + std::chrono::microseconds(500);
+    while (Steady::now() < awake_until) {
+      {
+        const std::lock_guard peek(lock_);
+        if (running_.empty()) return;
+      }
+      std::this_thread::yield();
+    }
     std::unique_lock hold(lock_);
     for (;;) {
       Steady::time_point until;

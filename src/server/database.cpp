@@ -26,6 +26,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS posts (
     post INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
     post_id TEXT NOT NULL, record BLOB NOT NULL, UNIQUE (account, post_id));
+  -- An account's posts in the order in which they are listed, with no sort.
+  CREATE INDEX IF NOT EXISTS posts_in_order ON posts (account);
   CREATE TABLE IF NOT EXISTS links (
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, provider INTEGER NOT NULL,
     subject TEXT NOT NULL, expires INTEGER NOT NULL,
@@ -48,8 +50,9 @@ const StoredRecords& Records() {
   return records;
 }
 
+// Bound as a copy, so the bytes need only last until it is bound.
 struct Blob {
-  std::string bytes;
+  std::string_view bytes;
 };
 
 // One run of a prepared statement, with its values bound in order. It leaves the statement ready
@@ -73,10 +76,15 @@ class Query {
   int Run() { return statement_.exec(); }
 
   std::string Bytes(int column) { return statement_.getColumn(column).getString(); }
+  // Valid until the next step.
+  std::string_view View(int column) {
+    const SQLite::Column value = statement_.getColumn(column);
+    return {static_cast<const char*>(value.getBlob()), static_cast<size_t>(value.getBytes())};
+  }
   int64_t Number(int column) { return statement_.getColumn(column).getInt64(); }
   template <typename Record>
   Record Read(int column) {
-    return Records().Read<Record>(Bytes(column));
+    return Records().Read<Record>(View(column));
   }
 
  private:
@@ -194,16 +202,22 @@ void Database::DeleteAccount(int64_t key) {
   Query(Prepared("DELETE FROM accounts WHERE account = ?"), key).Run();
 }
 
-Player Database::LoadPlayer(int64_t key) {
+std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
-  return query.Read<Player>(0);
+  const std::string_view bytes = query.View(0);
+  if (booked_.player && booked_.key == key && booked_.bytes == bytes) return booked_.player;
+  booked_ = {key, std::string(bytes),
+             std::make_shared<const Player>(Records().Read<Player>(bytes))};
+  return booked_.player;
 }
 
 void Database::SavePlayer(int64_t key, const Player& player) {
+  std::string bytes = Records().Write(player);
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
-        Blob{Records().Write(player)})
+        Blob{bytes})
       .Run();
+  booked_ = {key, std::move(bytes), std::make_shared<const Player>(player)};
 }
 
 std::optional<Replay> Database::FindReplay(int64_t key) {
@@ -271,9 +285,24 @@ bool Database::DeletePost(int64_t key, const std::string& post_id) {
 
 std::vector<UserPost> Database::Posts(int64_t key) {
   Query query(Prepared("SELECT record FROM posts WHERE account = ? ORDER BY post"), key);
-  std::vector<UserPost> posts;
-  while (query.Step()) posts.push_back(query.Read<UserPost>(0));
-  return posts;
+  if (listed_.key != key) listed_ = {key};
+  size_t row = 0;
+  for (; query.Step(); ++row) {
+    const std::string_view bytes = query.View(0);
+    if (row < listed_.bytes.size() && listed_.bytes[row] == bytes) continue;
+    // Each post is kept beside its own bytes, whatever fails after it.
+    UserPost post = Records().Read<UserPost>(bytes);
+    if (row == listed_.bytes.size()) {
+      listed_.bytes.emplace_back(bytes);
+      listed_.posts.push_back(std::move(post));
+    } else {
+      listed_.bytes[row] = bytes;
+      listed_.posts[row] = std::move(post);
+    }
+  }
+  listed_.bytes.resize(row);
+  listed_.posts.resize(row);
+  return listed_.posts;
 }
 
 int32_t Database::PostCount(int64_t key) {

@@ -60,7 +60,8 @@ class Database {
   // With its posts and links. Its orders stay taken.
   void DeleteAccount(int64_t key);
 
-  Player LoadPlayer(int64_t key);
+  // Decoded again only when its bytes differ from those read or written last.
+  std::shared_ptr<const Player> LoadPlayer(int64_t key);
   // Writes nothing when nothing differs.
   void SavePlayer(int64_t key, const Player& player);
 
@@ -78,7 +79,7 @@ class Database {
   void SavePost(int64_t key, const UserPost& post);
   std::optional<UserPost> FindPost(int64_t key, const std::string& post_id);
   bool DeletePost(int64_t key, const std::string& post_id);
-  // Oldest first.
+  // Oldest first. Only a post whose stored bytes differ from those listed last is decoded.
   std::vector<UserPost> Posts(int64_t key);
   int32_t PostCount(int64_t key);
 
@@ -90,7 +91,25 @@ class Database {
   SQLite::Statement& Prepared(const char* text);
   void RollBack();
 
+  // The record of the player read or written last, and its bytes. A record is decoded from its
+  // bytes alone, so while the stored bytes are these, so is the record, whatever has been rolled
+  // back or written by another process.
+  struct Booked {
+    int64_t key = 0;
+    std::string bytes;
+    std::shared_ptr<const Player> player;
+  };
+
+  // The posts of the account listed last, each with its bytes, for the same reason.
+  struct Listed {
+    int64_t key = 0;
+    std::vector<std::string> bytes;
+    std::vector<UserPost> posts;
+  };
+
   std::unique_ptr<SQLite::Database> sql_;
+  Booked booked_;
+  Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 };

@@ -40,13 +40,18 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
   const std::lock_guard hold(database_lock_);
-  Visit visit{database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()),
-              Md5(std::string(page).append(body))};
+  Visit visit{database_,
+              content_,
+              DateTime((utc_now_() + kZoneOffset).Ticks()),
+              Md5(std::string(page).append(body)),
+              0,
+              visiting_};
   std::string answer;
   database_.Transact([&] {
     if (call.user) {
       answer = AnswerUser(call, visit);
     } else {
+      visiting_ = Player();
       Run(call, visit, answer, Player());
     }
   });
@@ -66,12 +71,12 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
     return call.refuse(Result::NoSuchAccount);
   }
   visit.account = key;
-  const Player booked = database_.LoadPlayer(key);
-  visit.player = booked;
+  const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
+  visit.player = *booked;
   visit.player.CatchUp(visit.now);
 
   std::string answer;
-  if (Run(call, visit, answer, booked)) {
+  if (Run(call, visit, answer, *booked)) {
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
   } else if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the

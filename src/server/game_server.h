@@ -32,6 +32,9 @@ class GameServer {
   PageTable pages_;
   std::mutex database_lock_;
   Database database_;
+  // Under the lock, the player of the request being answered. Assigned for each request, it keeps
+  // the room that its lists took for the next.
+  Player visiting_;
 };
 
 }  // namespace plumtail::server

@@ -131,8 +131,7 @@ class LocalServer::Listener {
 
   void ServePage(const Request& request, const std::string& body, Response& response) {
     try {
-      const std::optional<std::string> answer = game_.Answer(NameOf(request), body);
-      Send(answer, kBytesType, response);
+      Send(game_.Answer(NameOf(request), body), kBytesType, response);
     } catch (const ProtocolError&) {
       response.status = kBadRequest;
     } catch (const std::exception& error) {
@@ -152,12 +151,14 @@ class LocalServer::Listener {
   void ServeAds(Response& response) const {
     std::optional<std::string> list = ReadFile(content_folder_ / "ads.json");
     if (list) list = Replace(*list, "{address}", address_);
-    Send(list, "application/json", response);
+    Send(std::move(list), "application/json", response);
   }
 
-  static void Send(const std::optional<std::string>& body, const char* type, Response& response) {
+  static void Send(std::optional<std::string> body, const char* type, Response& response) {
     if (body) {
-      response.set_content(*body, type);
+      // What set_content does, without copying the answer.
+      response.body = std::move(*body);
+      response.set_header("Content-Type", type);
     } else {
       response.status = kNotFound;
     }

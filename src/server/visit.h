@@ -24,7 +24,7 @@ struct Visit {
 
   // On a user page, the account that was checked. The player is saved unless the handler refuses.
   int64_t account = 0;
-  Player player;
+  Player& player;
 
   void GrantItem(const UserItem& item);
   void Grant(const RewardItem& reward);

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "drive/accounts.h"
 #include "drive/player.h"
+#include "server/database.h"
 #include "support/server_test.h"
 
 namespace plumtail {
@@ -140,6 +141,24 @@ TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsF
   EXPECT_EQ(client.Try(kOneHeart).ResultNumber, 0);
   finishing.join();
   EXPECT_EQ(Hearts(), 101);
+}
+
+TEST_F(LocalServerTest, ARecordOrAPostThatAnotherProcessChangedIsReadAgain) {
+  Send(UserPostRegistRequestV2{.PostId = "20190101000000100", .PictureId = "1000001"});
+  EXPECT_EQ(Hearts(), 100);
+  EXPECT_EQ(Load().feed.UserPostList.at(0).HeartAcuqireCount, 0);
+  {
+    server::Database other(folder / "server.db");
+    const int64_t key = client.identity.UserKey;
+    server::Player player = *other.LoadPlayer(key);
+    player.hearts = 7;
+    other.SavePlayer(key, player);
+    UserPost post = other.Posts(key).at(0);
+    post.HeartAcuqireCount = 3;
+    other.SavePost(key, post);
+  }
+  EXPECT_EQ(Hearts(), 7);
+  EXPECT_EQ(Load().feed.UserPostList.at(0).HeartAcuqireCount, 3);
 }
 
 TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {

@@ -197,7 +197,9 @@ double PeakOf(pid_t process) {
   return 0;
 }
 
-// Runs a program beside this one, with that input, and answers its peak memory in megabytes.
+// Runs a program beside this one, with that input, and answers its peak memory in megabytes. A
+// program that ends at once after its peak tells it itself, as "peak" and the kilobytes on the last
+// line that it writes, since a look from outside may come too late.
 double PeakOfRun(const std::vector<std::string>& command, const std::string& input,
                  const Path& folder) {
   const Path input_file = folder / "input.txt";
@@ -205,7 +207,9 @@ double PeakOfRun(const std::vector<std::string>& command, const std::string& inp
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input_file.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const Path output_file = folder / "output.txt";
+  posix_spawn_file_actions_addopen(&actions, 1, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::vector<char*> arguments;
   for (const std::string& argument : command)
@@ -228,11 +232,17 @@ double PeakOfRun(const std::vector<std::string>& command, const std::string& inp
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error(fmt::format("{} failed", command[0]));
   }
+  std::ifstream output(output_file);
+  for (std::string word; output >> word;) {
+    if (double told = 0; word == "peak" && output >> told) peak = std::max(peak, told / 1024);
+  }
   return peak;
 }
 
 // The game's peak on its way to the home map and its first picture there, against a program of
-// SDL alone that holds the textures which the game then holds.
+// SDL alone that holds the textures which the game then holds. The driver's `shot` draws that
+// picture into a texture, reads it back and writes it out, which is what peaks: the other program
+// takes its picture the same way.
 void PeakMemoryAgainstBareSdl(benchmark::State& state) {
   const Path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::string sizes;
@@ -251,7 +261,8 @@ void PeakMemoryAgainstBareSdl(benchmark::State& state) {
   for (auto _ : state) {
     game = PeakOfRun({(programs / "plumtail-drive").string(), "--language", "English"},
                      "account collector\nwait 2\nshot home.png\n", folder.Location());
-    bare = PeakOfRun({(programs / "plumtail-bare-textures").string()}, sizes, folder.Location());
+    bare = PeakOfRun({(programs / "plumtail-bare-textures").string(), "home.png"}, sizes,
+                     folder.Location());
   }
   state.counters["game_MB"] = game;
   state.counters["bare_MB"] = bare;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "drive/player.h"
 #include "engine/os/display.h"
 #include "engine/render/painter.h"
@@ -40,6 +42,31 @@ void HomeFrameDrawn(benchmark::State& state) {
   }
 }
 BENCHMARK(HomeFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+// The menu scaling in over home, each frame drawn whole: every box of the menu is of another size
+// in pixels in each frame, so none of their pictures can be reused.
+void MenuOpeningDrawn(benchmark::State& state) {
+  constexpr int kFrames = 18;
+  Player player;
+  GoHomeToFullRoom(player);
+  Display& display = Display::Get();
+  display.Present();
+  std::chrono::duration<double, std::milli> drawing{};
+  for (auto _ : state) {
+    player.Tap("Button_Menu");
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+      player.Step();
+      display.Invalidate();
+      display.Present();
+    }
+    drawing += std::chrono::steady_clock::now() - start;
+    player.Back();
+    player.Wait(1);
+  }
+  state.counters["frame_ms"] = drawing.count() / kFrames / static_cast<double>(state.iterations());
+}
+BENCHMARK(MenuOpeningDrawn)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace
 }  // namespace plumtail

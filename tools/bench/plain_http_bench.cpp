@@ -144,6 +144,22 @@ BENCHMARK(PlainLoginLoadsOneHandle)->Unit(benchmark::kMillisecond)->UseRealTime(
 [[maybe_unused]] const bool one_handle =
     bench::CompareWith("LoginLoadsOf200Posts", "PlainLoginLoadsOneHandle");
 
+// The game's own transfer, without its encoding, against the plain server: what the worker thread
+// and the hand-offs to it cost over the plain client.
+void TransferOfLoginLoads(benchmark::State& state) {
+  const std::vector<Exchange> exchanges = RecordedLogin().exchanges;
+  const PlainServer server(exchanges);
+  for (auto _ : state) {
+    for (const Exchange& exchange : exchanges) {
+      const HttpResult result = Fetch({server.Address() + "/" + exchange.page, exchange.frame});
+      if (result.body != exchange.answer) state.SkipWithError("a wrong answer");
+    }
+  }
+}
+BENCHMARK(TransferOfLoginLoads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+[[maybe_unused]] const bool transfer =
+    bench::CompareWith("TransferOfLoginLoads", "PlainLoginLoadsOneHandle");
+
 // The same client against the game's own server, which tells the client's share from the server's.
 void PlainClientToLocalServer(benchmark::State& state) {
   const RecordedLogin login;

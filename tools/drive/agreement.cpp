@@ -73,7 +73,7 @@ std::vector<std::string> Disagreements(const Path& data_folder) {
   server::Database database(data_folder / "server.db");
   const int64_t key = game.Info.UserKey;
   if (!database.FindAccount(key)) return {fmt::format("The server has no account {}", key)};
-  server::Player booked = database.LoadPlayer(key);
+  server::Player booked = *database.LoadPlayer(key);
   // The server resets the day's counters at the first request after its midnight.
   const DateTime server_now = Clock::Get().UtcNow() + kServerZone;
   booked.CatchUp(server_now);

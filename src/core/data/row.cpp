@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -32,7 +34,22 @@ std::optional<float> TryParseSpreadsheetNumber(std::string_view text) {
   return TryToSingle(number);
 }
 
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 }  // namespace
+
+SharedName::SharedName(std::string_view name) {
+  // Rows may be made on any thread.
+  static std::mutex guard;
+  static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+  const std::lock_guard lock(guard);
+  auto found = names.find(name);
+  if (found == names.end()) found = names.emplace(name).first;
+  name_ = &*found;
+}
 
 IntRange IntRange::Parse(std::string_view text) {
   const std::vector<std::string> ends = Split(ToReplaceNoneSpace(text), '~');
@@ -58,8 +75,8 @@ IntRange Chunk::Range() const {
   }
 }
 
-Row::Row(std::string table, std::vector<Chunk> chunks)
-    : table_(std::move(table)), chunks_(std::move(chunks)), index_(Length()) {}
+Row::Row(SharedName table, std::vector<Chunk> chunks)
+    : table_(table), chunks_(std::move(chunks)), index_(Length()) {}
 
 template <typename T>
 T Row::Read(std::string_view column, T (Chunk::*reader)() const) const {
@@ -97,7 +114,7 @@ void Row::Set(std::string_view column, std::string value) {
   if (Chunk* chunk = Find(column)) {
     chunk->Value = std::move(value);
   } else {
-    chunks_.push_back({std::string(column), std::move(value)});
+    chunks_.push_back({column, std::move(value)});
   }
 }
 
@@ -123,8 +140,8 @@ void Row::SetDataSize(int32_t size) {
   index_ = 0;
 }
 
-void Row::AddChunk(std::string name, std::string value) {
-  chunks_.at(index_) = {std::move(name), std::move(value)};
+void Row::AddChunk(SharedName name, std::string value) {
+  chunks_.at(index_) = {name, std::move(value)};
   ++index_;
 }
 

@@ -27,9 +27,30 @@ struct IntRange {
   int32_t Draw() const;
 };
 
+// The name of a column or a table, kept once for the process: the same few names recur in every
+// row and cell, which would otherwise each hold a copy.
+// It stands in for text both ways, as a std::string would.
+class SharedName {
+ public:
+  SharedName() : name_(&kEmpty) {}
+  SharedName(std::string_view name);
+  SharedName(const std::string& name) : SharedName(std::string_view(name)) {}
+  SharedName(const char* name) : SharedName(std::string_view(name)) {}
+
+  const std::string& str() const { return *name_; }
+  operator std::string_view() const { return *name_; }
+  friend bool operator==(const SharedName& name, std::string_view text) {
+    return *name.name_ == text;
+  }
+
+ private:
+  static inline const std::string kEmpty;
+  const std::string* name_;
+};
+
 // One cell. Whatever it means, it holds text. The readers throw DataError.
 struct Chunk {
-  std::string Name;
+  SharedName Name;
   std::string Value;
 
   int32_t Int() const;
@@ -44,7 +65,7 @@ struct Chunk {
 class Row {
  public:
   Row() = default;
-  Row(std::string table, std::vector<Chunk> chunks);
+  Row(SharedName table, std::vector<Chunk> chunks);
 
   const std::string& operator[](std::string_view column) const {
     return GetChunkByName(column).Value;
@@ -74,7 +95,7 @@ class Row {
 
   // For writing a row: make empty cells, then fill them in order.
   void SetDataSize(int32_t size);
-  void AddChunk(std::string name, std::string value);
+  void AddChunk(SharedName name, std::string value);
 
   [[noreturn]] void Fail(std::string_view column, std::string_view problem) const;
 
@@ -82,7 +103,7 @@ class Row {
   template <typename T>
   T Read(std::string_view column, T (Chunk::*reader)() const) const;
 
-  std::string table_;
+  SharedName table_;
   std::vector<Chunk> chunks_;
   int32_t index_ = 0;  // Of the cell that AddChunk fills next.
 };

@@ -51,10 +51,11 @@ BrimDataAssetManager::Grid ToGrid(const Rows& rows) {
 BrimDataAssetDB BrimDataAssetDB::FromCsv(const std::string& table, std::string_view csv) {
   BrimDataAssetDB db;
   db.DataAssetTypename = table;
-  std::optional<std::vector<std::string>> columns;
+  const SharedName name = table;
+  std::optional<std::vector<SharedName>> columns;
   ParseCsv(csv, table, [&](CsvRow& line) {
     if (!columns) {
-      columns = line.cells;
+      columns.emplace(line.cells.begin(), line.cells.end());
       return;
     }
     std::vector<Chunk> chunks;
@@ -62,7 +63,7 @@ BrimDataAssetDB BrimDataAssetDB::FromCsv(const std::string& table, std::string_v
     for (size_t i = 0; i < columns->size(); ++i) {
       chunks.push_back({(*columns)[i], std::move(line.cells[i])});
     }
-    db.Add(Row(table, std::move(chunks)));
+    db.Add(Row(name, std::move(chunks)));
   });
   return db;
 }
@@ -70,7 +71,7 @@ BrimDataAssetDB BrimDataAssetDB::FromCsv(const std::string& table, std::string_v
 std::vector<std::string> BrimDataAssetDB::GetChunkNames() const {
   std::vector<std::string> names;
   if (data_list_.empty()) return names;
-  for (const Chunk& chunk : data_list_.front()) names.push_back(chunk.Name);
+  for (const Chunk& chunk : data_list_.front()) names.push_back(chunk.Name.str());
   return names;
 }
 

@@ -98,7 +98,8 @@ void RoomItemInventory::SetScoreTicket() {
   });
   if (reached == levels.rend()) return;
   for (const Chunk& cell : *reached) {
-    if (Contains(cell.Name, "ticket_")) onMapScoreByTicket_[cell.Name] = reached->Int(cell.Name);
+    if (Contains(cell.Name, "ticket_"))
+      onMapScoreByTicket_[cell.Name.str()] = reached->Int(cell.Name);
   }
 }
 

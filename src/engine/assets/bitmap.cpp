@@ -126,10 +126,11 @@ Bitmap Bitmap::Resized(int new_width, int new_height) const {
   return resized;
 }
 
-std::string Bitmap::EncodePng() const {
-  Bitmap straight(width, height);
-  std::ranges::transform(pixels, straight.pixels.begin(), Straight);
-  return Encode(*sdl::View(straight),
+std::string Bitmap::EncodePng() const& { return Bitmap(*this).EncodePng(); }
+
+std::string Bitmap::EncodePng() && {
+  std::ranges::transform(pixels, pixels.begin(), Straight);
+  return Encode(*sdl::View(*this),
                 [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });
 }
 

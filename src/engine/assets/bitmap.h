@@ -32,7 +32,9 @@ struct Bitmap {
   // Bilinear.
   Bitmap Resized(int new_width, int new_height) const;
 
-  std::string EncodePng() const;
+  // Of a bitmap that is not needed after, such as a capture, without a copy of its pixels.
+  std::string EncodePng() const&;
+  std::string EncodePng() &&;
   std::string EncodeJpeg(int quality = 90) const;
 };
 

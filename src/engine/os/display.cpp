@@ -15,6 +15,18 @@
 namespace plumtail {
 namespace {
 
+// The pixels of the render target, or of the window, read a strip at a time: SDL and the driver
+// each copy what a read asks for, which for a whole window at once is megabytes more at the peak.
+Bitmap ReadPixels(SDL_Renderer* device, glm::ivec2 size) {
+  constexpr int kRowsARead = 64;
+  Bitmap bitmap(size.x, size.y);
+  for (int top = 0; top < size.y; top += kRowsARead) {
+    const SDL_Rect strip{0, top, size.x, std::min(kRowsARead, size.y - top)};
+    SDL_RenderReadPixels(device, &strip, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, top), size.x * 4);
+  }
+  return bitmap;
+}
+
 using Kind = InputEvent::Kind;
 
 // Smaller, and the canvas's texts and buttons could no longer be read or hit.
@@ -330,8 +342,7 @@ Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
   Stage::Get().Draw(painter_);
   Draw(area, {{0, 0}, size});
   graphics_->renderer->EndFrame(painter_);
-  Bitmap bitmap(size.x, size.y);
-  SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
+  Bitmap bitmap = ReadPixels(device, size);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;
 }
@@ -391,9 +402,8 @@ Bitmap Display::OnShow() {
   if (!graphics_ || !graphics_->picture) return {};
   SDL_Renderer* device = graphics_->device.get();
   const glm::ivec2 size = graphics_->picture_size;
-  Bitmap bitmap(size.x, size.y);
   if (graphics_->picture_is_current) SDL_SetRenderTarget(device, graphics_->picture.get());
-  SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * 4);
+  Bitmap bitmap = ReadPixels(device, size);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;
 }

@@ -265,9 +265,90 @@ void Renderer::Draw(const Painter::SpriteMark& mark) {
   Flush(&texture);
 }
 
+// An upright box is its picture cut in nine: corners drawn pixel for pixel, sides stretched, and
+// the middle a plain fill. Without a graphics card that is far cheaper than the thin triangles of
+// the rings, which stay for boxes that are turned or stretched unevenly.
+void Renderer::Draw(const Painter::BoxMark& mark) {
+  const std::optional<BoxPicture> picture = PictureOf(*item_, mark);
+  if (!picture) return DrawRings(mark);
+  const TextureCache::Texture& texture = TextureOf(*picture);
+  const Transform to_pixels = to_pixels_ * item_->state.transform;
+  const Rect& rect = item_->rect;
+  const auto vertex = [&](Vec2 pixel, Vec2 uv, bool is_fill) -> Vertex {
+    const Vec2 point = to_pixels.Unapply(pixel).value_or(rect.min);
+    const Color color = is_fill
+                            ? mark.bottom.Toward(mark.top, (point.y - rect.min.y) / rect.Size().y)
+                            : mark.outline;
+    return {item_->state.transform.Apply(point), uv, Weighted(color)};
+  };
+  // A layer's piece of the picture; the middle, which is plain fill, with no layer.
+  constexpr int kPlain = -1;
+  const auto add = [&](const BoxPicture::Piece& column, const BoxPicture::Piece& row, int layer) {
+    const Vec2 texels = picture->LayerSize();
+    const float width = texels.x * static_cast<float>(picture->LayerCount());
+    corners_.clear();
+    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      const Vec2 pixel(glm::mix(column.from, column.to, share.x),
+                       glm::mix(row.from, row.to, share.y));
+      const Vec2 texel(glm::mix(column.texel_from, column.texel_to, share.x),
+                       glm::mix(row.texel_from, row.texel_to, share.y));
+      const Vec2 uv((texels.x * static_cast<float>(layer) + texel.x) / width,
+                    1 - texel.y / texels.y);
+      corners_.push_back(vertex(pixel, uv, layer == kPlain || picture->IsFill(layer)));
+    }
+    AddConvex(corners_);
+  };
+
+  for (int layer = 0; layer < picture->LayerCount(); ++layer) {
+    for (const BoxPicture::Piece& row : picture->Rows()) {
+      for (const BoxPicture::Piece& column : picture->Columns()) {
+        if (!column.is_middle || !row.is_middle) add(column, row, layer);
+      }
+    }
+  }
+  Flush(&texture);
+  // The fill apart from the smoothed edges, so that an opaque one is drawn without blending.
+  const auto middle = [](const std::vector<BoxPicture::Piece>& pieces) {
+    return std::ranges::find_if(pieces, &BoxPicture::Piece::is_middle);
+  };
+  const auto column = middle(picture->Columns());
+  const auto row = middle(picture->Rows());
+  if (column != picture->Columns().end() && row != picture->Rows().end() &&
+      (mark.top.a > 0 || mark.bottom.a > 0)) {
+    add(*column, *row, kPlain);
+  }
+  Flush(nullptr);
+}
+
+std::optional<BoxPicture> Renderer::PictureOf(const Painter::Item& item,
+                                              const Painter::BoxMark& mark) const {
+  const Transform to_pixels = to_pixels_ * item.state.transform;
+  const float scale = std::abs(to_pixels.x_axis.x);
+  const bool is_plain = mark.radius <= 0 && mark.outline_width <= 0;
+  if (is_plain || !to_pixels.IsUpright() || to_pixels.IsFlat() ||
+      std::abs(std::abs(to_pixels.y_axis.y) - scale) > 1e-3f * scale) {
+    return std::nullopt;
+  }
+  const Rect& rect = item.rect;
+  const float radius = std::min({mark.radius, rect.Size().x / 2, rect.Size().y / 2});
+  const bool fills = mark.top.a > 0 || mark.bottom.a > 0;
+  const float opacity = item.state.opacity;
+  const bool is_opaque = mark.top.a * opacity >= 1 && mark.bottom.a * opacity >= 1;
+  using enum BoxPicture::Layers;
+  const BoxPicture::Layers layers = mark.outline_width <= 0 ? kFill
+                                    : !fills                ? kOutline
+                                    : is_opaque             ? kOutlineUnderFill
+                                                            : kOutlineBesideFill;
+  return BoxPicture(to_pixels.Bounds(rect), radius * scale, mark.outline_width * scale, layers);
+}
+
+const TextureCache::Texture& Renderer::TextureOf(const BoxPicture& picture) {
+  return textures_.Of(picture.Name(), [&picture] { return picture.Paint(); });
+}
+
 // A box is a set of nested outlines. Colours fade from one to the next across one pixel, which
 // smooths the edges at any scale.
-void Renderer::Draw(const Painter::BoxMark& mark) {
+void Renderer::DrawRings(const Painter::BoxMark& mark) {
   struct Ring {
     float inset;
     std::optional<Color> color;  // The fill when there is none.
@@ -324,6 +405,8 @@ float Renderer::DensityOf(const Painter::Item& item) const {
 void Renderer::Keep(const Painter::Item& item) {
   if (const auto* sprite = std::get_if<Painter::SpriteMark>(&item.mark)) {
     TextureOf(item, *sprite);
+  } else if (const auto* box = std::get_if<Painter::BoxMark>(&item.mark)) {
+    if (const std::optional<BoxPicture> picture = PictureOf(item, *box)) TextureOf(*picture);
   } else if (const auto* text = std::get_if<Painter::TextMark>(&item.mark)) {
     const int pixel_size =
         std::max(1, static_cast<int>(item.rect.Size().y * DensityOf(item) + 0.25f));

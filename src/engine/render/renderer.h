@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/os/sdl.h"
+#include "engine/render/box_picture.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture_cache.h"
 
@@ -74,6 +75,12 @@ class Renderer {
 
   void Draw(const Painter::SpriteMark& mark);
   void Draw(const Painter::BoxMark& mark);
+  void DrawRings(const Painter::BoxMark& mark);
+  // None for a box that is drawn without a picture: a plain one, or one turned or stretched
+  // unevenly on the way to the pixels.
+  std::optional<BoxPicture> PictureOf(const Painter::Item& item,
+                                      const Painter::BoxMark& mark) const;
+  const TextureCache::Texture& TextureOf(const BoxPicture& picture);
   void Draw(const Painter::TextMark& mark);
 
   // `uv` counts from the texture's lower left corner.

@@ -84,6 +84,13 @@ const TextureCache::Texture& TextureCache::Of(const std::string& text, int pixel
                [&] { return fonts.Rasterise(text, pixel_size, bold); });
 }
 
+const TextureCache::Texture& TextureCache::Of(const std::string& name,
+                                              const std::function<Bitmap()>& paint) {
+  // Neither a sprite's id nor a text's forms come near it.
+  constexpr uint64_t kPainted = ~uint64_t{0};
+  return Fetch({kPainted, 0, name}, paint);
+}
+
 void TextureCache::EndFrame() {
   while (bytes_ > kBudgetBytes) {
     const auto oldest = std::ranges::min_element(

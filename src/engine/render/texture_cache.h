@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -9,8 +10,8 @@
 
 namespace plumtail {
 
-// Textures for sprites and lines of text, made when first drawn. Those unused for longest are
-// dropped once the cache outgrows its budget.
+// Textures for sprites, lines of text and the pictures of boxes, made when first drawn. Those
+// unused for longest are dropped once the cache outgrows its budget.
 class TextureCache {
  public:
   struct Texture {
@@ -28,11 +29,14 @@ class TextureCache {
   // unit: the level of its size, or two pixels for each one drawn.
   const Texture& Of(const Sprite& sprite, float pixels_per_unit);
   const Texture& Of(const std::string& text, int pixel_size, bool bold);
+  // A picture that the renderer paints itself, named by all that it is painted from.
+  const Texture& Of(const std::string& name, const std::function<Bitmap()>& paint);
 
   void EndFrame();
 
  private:
-  // A sprite's id, size step and level with no text, or a text's forms and weight, size and words.
+  // A sprite's id, size step and level with no text, a text's forms and weight, size and words,
+  // or a painted picture's name.
   using Key = std::tuple<uint64_t, int, std::string>;
 
   template <typename Make>

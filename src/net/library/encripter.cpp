@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -11,10 +13,30 @@ namespace plumtail {
 
 void StaticSizeShaker::XorShake(std::span<char> array, size_t startOffset, size_t count,
                                 std::string_view basekeyList, uint8_t randomKey) {
-  size_t position = startOffset % basekeyList.size();
-  for (char& byte : array.subspan(startOffset, count)) {
+  const std::span<char> bytes = array.subspan(startOffset, count);
+  const size_t period = basekeyList.size();
+  // The mask repeats every eight periods, which is a whole number of words: answers of a hundred
+  // kilobytes are shaken a word at a time rather than a byte.
+  constexpr size_t kLongestWordedKey = 64;
+  std::array<uint64_t, kLongestWordedKey> mask;
+  const size_t words = period <= kLongestWordedKey && count >= 8 * period ? period : 0;
+  const auto mask_bytes = std::as_writable_bytes(std::span(mask).first(words));
+  for (size_t at = 0; at < mask_bytes.size(); ++at) {
+    mask_bytes[at] = std::byte(basekeyList[(startOffset + at) % period] ^ randomKey);
+  }
+  size_t done = 0;
+  for (; done + mask_bytes.size() <= bytes.size() && words > 0; done += mask_bytes.size()) {
+    for (size_t word = 0; word < words; ++word) {
+      uint64_t value;
+      std::memcpy(&value, &bytes[done + 8 * word], 8);
+      value ^= mask[word];
+      std::memcpy(&bytes[done + 8 * word], &value, 8);
+    }
+  }
+  size_t position = (startOffset + done) % period;
+  for (char& byte : bytes.subspan(done)) {
     byte = static_cast<char>(byte ^ randomKey ^ basekeyList[position]);
-    if (++position == basekeyList.size()) position = 0;
+    if (++position == period) position = 0;
   }
 }
 

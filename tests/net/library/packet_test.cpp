@@ -54,6 +54,25 @@ TEST(PacketFrame, ADamagedAnswerNeverReadsAsSuccess) {
       ThrowsMessage<ProtocolError>(StrEq("EncripterStore.Decript, not exist encripter : 2")));
 }
 
+TEST(PacketFrame, ALongBodyIsShakenByTheKeyListFromTheStartOfTheArray) {
+  // Lengths on both sides of the key list taken eight times, which is shaken a word at a time.
+  for (const std::string& key :
+       std::vector<std::string>{"k", "0123456789abcdef", std::string(64, 'x') + "yz"}) {
+    for (const size_t offset : {0ul, 3ul, 10ul}) {
+      for (const size_t count : {7 * key.size(), 8 * key.size(), 8 * key.size() + 5, 3000ul}) {
+        std::string bytes(offset + count, '\0');
+        for (size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7);
+        std::string expected = bytes;
+        for (size_t at = offset; at < bytes.size(); ++at) {
+          expected[at] = static_cast<char>(expected[at] ^ 0x5A ^ key[at % key.size()]);
+        }
+        StaticSizeShaker::XorShake(bytes, offset, count, key, 0x5A);
+        EXPECT_EQ(bytes, expected) << key.size() << " " << offset << " " << count;
+      }
+    }
+  }
+}
+
 TEST(PacketFrame, NeedsAKnownCipherAndWholeKeys) {
   Settings settings = Keys();
   EXPECT_THROW(CreateRequestSerializer(settings).Serializer({.EncriptType = 2}, LoginRequest()),
