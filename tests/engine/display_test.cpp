@@ -62,7 +62,7 @@ TEST_F(DisplayTest, RedrawingWhatChangedGivesTheWholePicture) {
     const int64_t shown = display.PicturesShown();
     display.Present();
     ASSERT_EQ(display.PicturesShown(), shown + 1) << what;
-    EXPECT_EQ(PixelsUnlikeAFreshPicture(), 0) << what;
+    EXPECT_EQ(display.PixelsUnlikeAFreshPicture(), 0) << what;
   };
   for (const auto& [name, by] : kMoves) {
     root->Find(name)->SetPosition(root->Find(name)->Position() + by);

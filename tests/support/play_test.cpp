@@ -1,7 +1,6 @@
 #include "support/play_test.h"
 
 #include "engine/audio/audio.h"
-#include "engine/os/display.h"
 
 namespace plumtail {
 
@@ -13,16 +12,6 @@ Path TestFile(const Path& name) {
 Path ShotFolder() {
   const char* folder = std::getenv("PLUMTAIL_SHOTS");
   return folder ? folder : "";
-}
-
-int PixelsUnlikeAFreshPicture() {
-  Display& display = Display::Get();
-  const Bitmap shown = display.OnShow();
-  const Bitmap fresh = display.Capture();
-  if (shown.pixels.size() != fresh.pixels.size()) return static_cast<int>(fresh.pixels.size());
-  int differing = 0;
-  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != fresh.pixels[i];
-  return differing;
 }
 
 PlayTest::PlayTest(Options options) : player(std::move(options)) {

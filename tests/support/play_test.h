@@ -18,9 +18,6 @@ Path TestFile(const Path& name);
 // The folder named by PLUMTAIL_SHOTS; empty when screenshots are not wanted.
 Path ShotFolder();
 
-// How many pixels of the picture that the window shows differ from the scene drawn afresh.
-int PixelsUnlikeAFreshPicture();
-
 // A running game with an empty stage, and a player for it.
 class PlayTest : public testing::Test {
  protected:

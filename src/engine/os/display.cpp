@@ -408,6 +408,15 @@ Bitmap Display::OnShow() {
   return bitmap;
 }
 
+int64_t Display::PixelsUnlikeAFreshPicture() {
+  const Bitmap shown = OnShow();
+  const Bitmap fresh = Capture();
+  if (shown.pixels.size() != fresh.pixels.size()) return static_cast<int64_t>(fresh.pixels.size());
+  int64_t differing = 0;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != fresh.pixels[i];
+  return differing;
+}
+
 void Display::FollowKeyboardFocus() {
   const Ref<Widget> focus = Input::Get().keyboard_focus;
   if (bool(focus) != bool(SDL_IsTextInputActive()))

@@ -46,6 +46,9 @@ class Display : public Service<Display> {
   void Invalidate() { shown_ = {}; }
   // The picture that the window shows, bars and all; empty before the first Present.
   Bitmap OnShow();
+  // How many pixels of the picture on show differ from the scene drawn afresh: none, unless
+  // drawing only what changed has gone wrong.
+  int64_t PixelsUnlikeAFreshPicture();
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.

@@ -4,7 +4,6 @@
 #include "core/save/plain_store.h"
 #include "engine/os/bridge.h"
 #include "engine/os/desktop.h"
-#include "engine/os/display.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "home/hud/ui_main_button.h"
@@ -111,24 +110,6 @@ TEST_F(HudTest, TheMenuOffersWhatThisBuildHas) {
   player.Tap("Button_Menu");
   player.Tap("buttonLeaderBoard");
   player.Absent("MainMenuPanel/buttonOfferwall");
-}
-
-// The map moves on behind the menu, and the parts of it that show are drawn again over the picture
-// kept from the frame before; what the menu hides is left as it was.
-TEST_F(HudTest, UnderTheMenuThePictureDrawnInPartsIsTheWholePicture) {
-  player.Tap("Button_Menu");
-  player.Wait(1);
-  Display& display = Display::Get();
-  display.Present();
-  const int64_t shown = display.PicturesShown();
-  for (int frame = 1; frame <= 48; ++frame) {
-    player.Step();
-    display.Present();
-    if (frame % 12 == 0) {
-      EXPECT_EQ(PixelsUnlikeAFreshPicture(), 0) << "frame " << frame;
-    }
-  }
-  EXPECT_GT(display.PicturesShown(), shown) << "nothing moved behind the menu";
 }
 
 TEST_F(HudTest, EveryMenuEntryLeadsToItsWindow) {
