@@ -9,12 +9,6 @@ namespace {
 
 using DisplayTest = PlayTest;
 
-int CountDiffering(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
-  return differing;
-}
-
 TEST_F(DisplayTest, DrawsAPictureOnlyWhenTheFrameChanged) {
   const Ref<Node> root = Build(R"(
       <box name="Paper" inset="40" fill="#fffaf2" radius="24"/>
@@ -51,22 +45,39 @@ TEST_F(DisplayTest, RedrawingWhatChangedGivesTheWholePicture) {
       <box name="Card" width="300" height="200" y="200" fill="#fffaf2" radius="30"
            outline="#5b3a4a" outline-width="4"/>
       <image name="Paw" sprite="ui/paw" width="120" x="-180" y="-200"/>
-      <text name="Words" y="-420" width="400" height="40" text="Far from the paw"/>)");
+      <text name="Words" y="-420" width="400" height="40" text="Far from the paw"/>
+      <box name="Dot" width="60" height="60" x="19" y="-98" fill="#ffcf56"/>
+      <box name="Lid" width="260" height="260" x="120" y="-200" fill="#5b3a4a" radius="40"
+           outline="#f2708a" outline-width="6"/>)");
   player.Step();
   Display& display = Display::Get();
   display.Present();
+  // The lid hides what moves under it wholly, but neither what it hides in part at its edge nor
+  // what shows beside its rounded corner.
   const std::pair<const char*, Vec2> kMoves[] = {
-      {"Paw", {0.37f, 0.5f}}, {"Paw", {160, 90}}, {"Card", {-3.5f, 1}}, {"Words", {0, 0.2f}}};
+      {"Paw", {0.37f, 0.5f}}, {"Paw", {160, 90}},  {"Card", {-3.5f, 1}},
+      {"Words", {0, 0.2f}},   {"Paw", {40, -90}},  {"Lid", {-2, 3}},
+      {"Paw", {0, -1}},       {"Paw", {-30, 130}}, {"Dot", {1, -1}}};
   const auto expect_whole = [&display](const std::string& what) {
     const int64_t shown = display.PicturesShown();
     display.Present();
     ASSERT_EQ(display.PicturesShown(), shown + 1) << what;
-    EXPECT_EQ(CountDiffering(display.OnShow(), display.Capture()), 0) << what;
+    EXPECT_EQ(display.PixelsUnlikeAFreshPicture(), 0) << what;
   };
   for (const auto& [name, by] : kMoves) {
     root->Find(name)->SetPosition(root->Find(name)->Position() + by);
     expect_whole(name);
   }
+  root->Find("Paw")->SetPosition(root->Find("Lid")->Position());
+  expect_whole("under the lid");
+  const int64_t shown = display.PicturesShown();
+  for (const Vec2 by : {Vec2(1, 0), Vec2(0.5f, -2), Vec2(-1.5f, 2)}) {
+    root->Find("Paw")->SetPosition(root->Find("Paw")->Position() + by);
+    display.Present();
+  }
+  EXPECT_EQ(display.PicturesShown(), shown) << "what the lid hides wholly moved";
+  root->Find("Lid")->SetActive(false);
+  expect_whole("the lid gone");
   // Items that go and come, with one that moves beside them.
   for (const bool shows : {false, true}) {
     root->Find("Words")->SetActive(shows);

@@ -22,7 +22,8 @@ double CpuSeconds() {
 // The game's own loop, in real time: a step and a picture at 60 frames a second, each iteration a
 // frame. `cores` is the process's share of one core, the drawing threads included, which holds
 // only while it keeps up; `cpu_ms_a_frame` holds when it does not. `shown` is the share of frames
-// that drew a new picture.
+// that drew a new picture, and `unlike_fresh` the pixels of the picture at the end that differ from
+// a fresh one.
 void Idle(benchmark::State& state, Player& player) {
   using Clock = std::chrono::steady_clock;
   const auto frame = std::chrono::microseconds(1'000'000 / 60);
@@ -43,6 +44,8 @@ void Idle(benchmark::State& state, Player& player) {
       1e3 * (CpuSeconds() - cpu) / static_cast<double>(state.iterations());
   state.counters["shown"] = static_cast<double>(display.PicturesShown() - shown) /
                             static_cast<double>(state.iterations());
+  // The picture drawn in parts, frame after frame, must still be the whole picture.
+  state.counters["unlike_fresh"] = static_cast<double>(display.PixelsUnlikeAFreshPicture());
 }
 
 constexpr int kTenSeconds = 600;

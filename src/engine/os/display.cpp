@@ -94,6 +94,24 @@ void PushKey(const SDL_Keysym& key) {
   }
 }
 
+// What of `rect` an item above `item` may leave in sight: nothing where one paints all of it
+// opaque, and less where one paints it opaque across its width or height. Holes that would cut it
+// into several pieces are left alone, as more rectangles cost more passes than they save.
+std::optional<Rect> Seen(const Renderer::Survey& survey, size_t item, Rect rect) {
+  for (const Renderer::Survey::Cover& cover : survey.covers) {
+    if (cover.item <= item) continue;
+    const Rect& hole = cover.pixels;
+    const bool across = hole.min.x <= rect.min.x && hole.max.x >= rect.max.x;
+    const bool along = hole.min.y <= rect.min.y && hole.max.y >= rect.max.y;
+    if (across && hole.min.y <= rect.min.y) rect.min.y = std::max(rect.min.y, hole.max.y);
+    if (across && hole.max.y >= rect.max.y) rect.max.y = std::min(rect.max.y, hole.min.y);
+    if (along && hole.min.x <= rect.min.x) rect.min.x = std::max(rect.min.x, hole.max.x);
+    if (along && hole.max.x >= rect.max.x) rect.max.x = std::min(rect.max.x, hole.min.x);
+    if (rect.IsEmpty()) return std::nullopt;
+  }
+  return rect;
+}
+
 // The parts of the window that differ between two frames, as whole-pixel rectangles. Each costs
 // a pass over the items that reach into it, so beyond a few they are merged where that adds least,
 // and when they come to most of the window it is drawn whole.
@@ -125,6 +143,9 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
     }
     changes.push_back(rect);
   };
+  const auto add_item = [&](const Renderer::Survey& survey, size_t item) {
+    if (const auto seen = Seen(survey, item, survey.reaches[item])) add(*seen);
+  };
   // Items that came or went between the two frames are skipped over, so long as they are few.
   constexpr size_t kLookAhead = 4;
   const auto record = [](const Renderer::Survey& survey, size_t i) {
@@ -154,11 +175,11 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
         break;
       }
     }
-    for (; gone > 0; --gone) add(before.reaches[i++]);
-    for (; come > 0; --come) add(now.reaches[j++]);
+    for (; gone > 0; --gone) add_item(before, i++);
+    for (; come > 0; --come) add_item(now, j++);
   }
-  for (; i < before.ends.size(); ++i) add(before.reaches[i]);
-  for (; j < now.ends.size(); ++j) add(now.reaches[j]);
+  for (; i < before.ends.size(); ++i) add_item(before, i);
+  for (; j < now.ends.size(); ++j) add_item(now, j);
   float changed = 0;
   for (const Rect& rect : changes) changed += area(rect);
   if (changed > kMostShare * area(window)) return {window};
@@ -303,7 +324,11 @@ void Display::Draw(const Rect& view, const Rect& target, const std::optional<Rec
   } else {
     SDL_RenderClear(device);
   }
-  graphics_->renderer->Draw(painter_, view, target, damage);
+  if (damage) {
+    graphics_->renderer->Draw(painter_, view, target, shown_, *damage);
+  } else {
+    graphics_->renderer->Draw(painter_, view, target);
+  }
 }
 
 Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
@@ -381,6 +406,15 @@ Bitmap Display::OnShow() {
   Bitmap bitmap = ReadPixels(device, size);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;
+}
+
+int64_t Display::PixelsUnlikeAFreshPicture() {
+  const Bitmap shown = OnShow();
+  const Bitmap fresh = Capture();
+  if (shown.pixels.size() != fresh.pixels.size()) return static_cast<int64_t>(fresh.pixels.size());
+  int64_t differing = 0;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != fresh.pixels[i];
+  return differing;
 }
 
 void Display::FollowKeyboardFocus() {

@@ -46,6 +46,9 @@ class Display : public Service<Display> {
   void Invalidate() { shown_ = {}; }
   // The picture that the window shows, bars and all; empty before the first Present.
   Bitmap OnShow();
+  // How many pixels of the picture on show differ from the scene drawn afresh: none, unless
+  // drawing only what changed has gone wrong.
+  int64_t PixelsUnlikeAFreshPicture();
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.
@@ -58,7 +61,8 @@ class Display : public Service<Display> {
   Rect CanvasInPixels() const;
   Transform WorldToPoints() const;
   void FollowKeyboardFocus();
-  // Of the painter as it was last filled; only the pixels in `damage`, if given.
+  // Of the painter as it was last filled; only the pixels in `damage`, if given, of which
+  // `shown_` must be the survey.
   void Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage = std::nullopt);
 
   bool visible_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <type_traits>
 
 #include "engine/render/fonts.h"
@@ -47,15 +48,28 @@ void Renderer::Aim(const Rect& view, const Rect& target) {
   to_pixels_ = Transform::Of(target.Center() - view.Center() * scale, 0, scale);
 }
 
+void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target) {
+  Draw(painter, view, target, nullptr, std::nullopt);
+}
+
 void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target,
-                    const std::optional<Rect>& damage) {
+                    const Survey& survey, const Rect& damage) {
+  Draw(painter, view, target, &survey, damage);
+}
+
+void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target,
+                    const Survey* survey, const std::optional<Rect>& damage) {
   Aim(view, target);
   clip_ = nullptr;
   bool clipped_away = false;
   const std::vector<Painter::Item>& items = painter.Items();
-  for (auto item = items.begin() + static_cast<ptrdiff_t>(FirstSeen(painter, view));
-       item != items.end(); ++item) {
-    if (damage && Reach(painter, *item).Intersection(*damage).IsEmpty()) continue;
+  const size_t first = FirstSeen(painter, view);
+  for (auto item = items.begin() + static_cast<ptrdiff_t>(first); item != items.end(); ++item) {
+    if (damage) {
+      const Rect seen = Reach(painter, *item).Intersection(*damage);
+      const auto index = static_cast<size_t>(item - items.begin()) - first;
+      if (seen.IsEmpty() || survey->Hidden(index, seen)) continue;
+    }
     item_ = &*item;
     if (std::exchange(clip_, &painter.ClipOf(*item)) != clip_) {
       Rect box = to_pixels_.Bounds(clip_->bounds);
@@ -89,6 +103,43 @@ Rect Renderer::Reach(const Painter& painter, const Painter::Item& item) const {
   const float beyond = std::holds_alternative<Painter::TextMark>(item.mark) ? Painter::kReach : 0;
   const Rect world = item.state.transform.Bounds(item.rect).Grown(beyond);
   return to_pixels_.Bounds(world.Intersection(painter.ClipOf(item).bounds)).Grown(1);
+}
+
+Rect Renderer::Cover(const Painter& painter, const Painter::Item& item) {
+  const Transform& transform = item.state.transform;
+  const Painter::Clip& clip = painter.ClipOf(item);
+  if (item.state.opacity < 1 || !transform.IsUpright() || !clip.shape.empty()) return {};
+  Rect opaque;
+  if (const auto* box = std::get_if<Painter::BoxMark>(&item.mark)) {
+    if (box->top.a < 1 || box->bottom.a < 1 || (box->outline_width > 0 && box->outline.a < 1)) {
+      return {};
+    }
+    // The largest rectangle inside the rounded corners.
+    const float radius =
+        std::clamp(box->radius, 0.f, std::min(item.rect.Size().x, item.rect.Size().y) / 2);
+    opaque = item.rect.Grown(-radius * (1 - std::numbers::sqrt2_v<float> / 2));
+  } else if (const auto* sprite = std::get_if<Painter::SpriteMark>(&item.mark)) {
+    const TextureCache::Texture& texture = TextureOf(item, *sprite);
+    if (sprite->tint.a < 1 || !texture.is_opaque) return {};
+    opaque = StretchesEvenly(*sprite) ? PartOf(item.rect, texture.inked) : item.rect;
+  } else {
+    return {};
+  }
+  // A pixel less all round, for the smoothed edges and the segments of a rounded corner, which
+  // stray inside its arc.
+  const Rect pixels = to_pixels_.Bounds(transform.Bounds(opaque)).Grown(-1);
+  const Rect scissor = to_pixels_.Bounds(clip.bounds);
+  const Rect whole = Rect{glm::ceil(pixels.min), glm::floor(pixels.max)}.Intersection(
+      {glm::round(scissor.min), glm::round(scissor.max)});
+  return whole.IsEmpty() ? Rect{} : whole;
+}
+
+bool Renderer::Survey::Hidden(size_t item, const Rect& pixels) const {
+  return std::ranges::any_of(covers, [&](const Cover& cover) {
+    return cover.item > item && cover.pixels.min.x <= pixels.min.x &&
+           cover.pixels.min.y <= pixels.min.y && cover.pixels.max.x >= pixels.max.x &&
+           cover.pixels.max.y >= pixels.max.y;
+  });
 }
 
 Renderer::Survey Renderer::Look(const Painter& painter, const Rect& view, const Rect& target) {
@@ -134,6 +185,9 @@ Renderer::Survey Renderer::Look(const Painter& painter, const Rect& view, const 
     }
     survey.ends.push_back(survey.items.size());
     survey.reaches.push_back(Reach(painter, *item));
+    if (const Rect cover = Cover(painter, *item); !cover.IsEmpty()) {
+      survey.covers.push_back({survey.ends.size() - 1, cover});
+    }
   }
   return survey;
 }

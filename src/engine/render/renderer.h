@@ -26,12 +26,24 @@ class Renderer {
     std::vector<size_t> ends;
     // The pixels that each item can touch, at most.
     std::vector<Rect> reaches;
+    // The whole pixels that an item paints opaque, for the few items that paint any: what lies
+    // under them there cannot be seen.
+    struct Cover {
+      size_t item;
+      Rect pixels;
+    };
+    std::vector<Cover> covers;
+
+    // Whether an item above `item` paints all of `pixels` opaque.
+    bool Hidden(size_t item, const Rect& pixels) const;
   };
 
-  // Draws the part `view` of the world into the pixels `target`, counted from the upper left, or
-  // only those of its pixels that lie in `damage`.
-  void Draw(const Painter& painter, const Rect& view, const Rect& target,
-            const std::optional<Rect>& damage = std::nullopt);
+  // Draws the part `view` of the world into the pixels `target`, counted from the upper left.
+  void Draw(const Painter& painter, const Rect& view, const Rect& target);
+  // The same, but only the pixels in `damage`, given what Look answered for this painter, view
+  // and target; the items that those above hide there are left out.
+  void Draw(const Painter& painter, const Rect& view, const Rect& target, const Survey& survey,
+            const Rect& damage);
   Survey Look(const Painter& painter, const Rect& view, const Rect& target);
   // After the last Draw of a frame: the textures that its items do not use may go.
   void EndFrame(const Painter& painter);
@@ -48,6 +60,10 @@ class Renderer {
   size_t FirstSeen(const Painter& painter, const Rect& view);
   void Aim(const Rect& view, const Rect& target);
   Rect Reach(const Painter& painter, const Painter::Item& item) const;
+  // Of Survey::covers; empty for an item that paints nothing certainly opaque.
+  Rect Cover(const Painter& painter, const Painter::Item& item);
+  void Draw(const Painter& painter, const Rect& view, const Rect& target, const Survey* survey,
+            const std::optional<Rect>& damage);
   // Pixels a unit of the item's text.
   float DensityOf(const Painter::Item& item) const;
   // Marks the item's texture as used in this frame, whether or not it was drawn.
