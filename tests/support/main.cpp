@@ -36,6 +36,13 @@ std::vector<std::string> SelectedTests() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics driver is loaded at run time, and the leak checker's record of its threads'
+// dynamic thread-local blocks can come to hold a range that is not mapped by the end of a test,
+// whose scan then crashes the checker. Nothing of ours is reached only from those blocks.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 // The game's state lives for a process, so each test gets a process of its own.
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
