@@ -59,9 +59,12 @@ std::optional<Path> PathInside(const Path& folder, std::string_view name) {
 
 Path InstallFolder() {
   const Path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
-  // Installed, the content has a folder of its own beside other programs' files.
+  // Installed, the content has a folder of its own beside other games' files, and apart from the
+  // player's data folder, which is "plumtail" in the same share folder when the game is installed
+  // in ~/.local: deleting that to start over must leave the game whole.
+  const Path installed = share / "games/plumtail";
   std::error_code ignored;
-  return fs::is_directory(share / "plumtail", ignored) ? share / "plumtail" : share;
+  return fs::is_directory(installed, ignored) ? installed : share;
 }
 
 Path DefaultDataFolder() {

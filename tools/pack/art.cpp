@@ -109,6 +109,26 @@ std::string Artist::DrawFile(const Path& file) const {
   return job.sprite.bytes;
 }
 
+std::optional<Artist::Icon> Artist::DrawIcon(const Path& sprite,
+                                             std::span<const int> sizes) const {
+  const Path folder = art_folder_ / kBuiltIn / sprite.parent_path();
+  for (const Path& file : FilesUnder(folder, ".svg")) {
+    if (file.parent_path() != folder) continue;
+    for (Job& job : ReadJobs(file, 1)) {
+      if (job.sprite.name != sprite.filename()) continue;
+      Icon icon{job.svg, {}};
+      job.bundle = kBuiltIn;
+      for (const int size : sizes) {
+        job.density = size / std::max(job.sprite.shape.width, job.sprite.shape.height);
+        Draw(job);
+        icon.pngs[size] = std::move(job.sprite.bytes);
+      }
+      return icon;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<Artist::Job> Artist::ReadJobs(const Path& file, float default_density) const {
   Library library(&parts_);
   const XmlFile& xml = library.Add(ReadXmlSource(file));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <span>
+
 #include "pack/content.h"
 #include "pack/drawing.h"
 
@@ -15,6 +19,14 @@ class Artist {
 
   // The PNG bytes of a file that holds one drawing.
   std::string DrawFile(const Path& file) const;
+
+  // A built-in sprite, such as "ui/application", as a self-contained SVG and as square PNGs of
+  // each size, for the desktop; nothing when there is no such sprite.
+  struct Icon {
+    std::string svg;
+    std::map<int, std::string> pngs;
+  };
+  std::optional<Icon> DrawIcon(const Path& sprite, std::span<const int> sizes) const;
 
  private:
   struct Job;

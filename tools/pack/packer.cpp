@@ -113,6 +113,19 @@ size_t WriteBundles(const Content& content, Output& output) {
   return total;
 }
 
+// The desktop's menu shows the game with the icon of its window, at the sizes that icon themes
+// keep, laid out as they are installed.
+void WriteIcons(const Artist& artist, Output& output) {
+  constexpr int kSizes[] = {48, 64, 128, 256};
+  const auto icon = artist.DrawIcon("ui/application", kSizes);
+  if (!icon) return;
+  const Path theme = "icons/hicolor";
+  output.Write(theme / "scalable/apps/plumtail.svg", icon->svg);
+  for (const auto& [size, png] : icon->pngs) {
+    output.Write(theme / fmt::format("{0}x{0}/apps/plumtail.png", size), png);
+  }
+}
+
 }  // namespace
 
 Content Pack(const Path& source, const Path& output_folder) {
@@ -139,10 +152,7 @@ Content Pack(const Path& source, const Path& output_folder) {
     }
   }
   output.RemoveOthersUnder("server");
-  // The desktop's menu shows the game with the icon of its window.
-  if (const PackedAsset* icon = content.Find(kBuiltIn, AssetKind::Sprite, "ui/application")) {
-    output.Write("icon.png", icon->bytes);
-  }
+  WriteIcons(artist, output);
   return content;
 }
 
