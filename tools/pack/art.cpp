@@ -109,8 +109,7 @@ std::string Artist::DrawFile(const Path& file) const {
   return job.sprite.bytes;
 }
 
-std::optional<Artist::Icon> Artist::DrawIcon(const Path& sprite,
-                                             std::span<const int> sizes) const {
+std::optional<Artist::Icon> Artist::DrawIcon(const Path& sprite, std::span<const int> sizes) const {
   const Path folder = art_folder_ / kBuiltIn / sprite.parent_path();
   for (const Path& file : FilesUnder(folder, ".svg")) {
     if (file.parent_path() != folder) continue;
