@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,15 @@ void WriteFile(const Path& file, std::string_view bytes) {
     unlink(draft.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + file.string());
   }
+}
+
+Path SetAside(const Path& file) {
+  Path aside;
+  for (int copy = 1; aside.empty() || fs::exists(aside); ++copy) {
+    aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  }
+  fs::rename(file, aside);
+  return aside;
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -16,6 +16,11 @@ std::optional<std::string> ReadFile(const Path& file);
 // mix. Creates missing folders. Throws std::system_error.
 void WriteFile(const Path& file, std::string_view bytes);
 
+// Renames a file that cannot be read to "FILE.damaged-N", the first N that is free, so that a new
+// one can take its place while the old bytes stay for whoever wants to mend them. Answers the new
+// name. Throws std::filesystem::filesystem_error.
+Path SetAside(const Path& file);
+
 // True for a name with no folder in it.
 bool IsPlainFileName(std::string_view name);
 

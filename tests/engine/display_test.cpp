@@ -1,6 +1,9 @@
 #include "engine/os/display.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/geometry.h"
+#include "engine/os/sdl.h"
 #include "engine/scene/stage.h"
 #include "support/play_test.h"
 
@@ -104,6 +107,37 @@ TEST(RoundedOutlineTest, HasAsManyPointsAsItsCornersNeed) {
     const Vec2 center = glm::clamp(point, Vec2(20), Vec2(80, 40));
     EXPECT_NEAR(glm::distance(point, center), 20, 1e-3) << point.x << " " << point.y;
   }
+}
+
+// A window's file that cannot be used is kept aside, and the window opens at its first size; one
+// larger than its screen shrinks to fit it.
+TEST(WindowPlacementTest, DamagedOrOversizedPlacesStillOpenAWindow) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const TemporaryFolder folder;
+  const Path file = folder / "window.json";
+  const auto width_after = [&](const std::string& text) {
+    WriteFile(file, text);
+    { const Display display(true, file); }
+    return nlohmann::json::parse(ReadFile(file).value()).at("width").get<int>();
+  };
+  const char* kDamaged[] = {R"({"x": 0, "y": 0, "width": "wide", "height": 700})",
+                            R"({"x": 0, "y": 0, "height": 700})",
+                            R"({"x": 0, "y": 0, "width": 400, "height": 700, "maximised": 1})",
+                            R"({"x": 0, "y": 0, "wid)", ""};
+  int copy = 0;
+  for (const std::string damaged : kDamaged) {
+    const int first_width = width_after(damaged);
+    EXPECT_GE(first_width, 180) << damaged;
+    EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), ++copy)), damaged);
+  }
+  EXPECT_TRUE(WasLogged("could not be read, and are kept as"));
+
+  SDL_Rect screen;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+  EXPECT_EQ(width_after(R"({"x": 10, "y": 0, "width": 400, "height": 700})"), 400);
+  EXPECT_EQ(width_after(R"({"x": 10, "y": 0, "width": 20000, "height": 700})"), screen.w);
+  EXPECT_EQ(width_after(R"({"x": 10, "y": 0, "width": 1e300, "height": 1e300})"), screen.w);
+  EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.damaged-{}", file.string(), ++copy)));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using testing::Not;
 
 // A small, sound content folder with one of everything.
 const std::map<std::string, std::string> kFiles = {
-    {"tables/setting.csv", "id,value\ncontentVersion,7\nfirst_cat,1\n"},
+    {"tables/setting.csv", "id,value\ncontentVersion,7\nfirst_cat,1\nnap_minutes,8~15\n"},
     {"tables/cat.csv",
      "id,icon,figure,skin,move,voice,lines,gift_type,gift\n"
      "1,\"dot_red, dot_blue\",cat,default,nap,purr,text,cat,2\n"
@@ -55,7 +55,8 @@ const std::map<std::string, std::string> kFiles = {
          <row name="{gift}" type="{gift_type}" as="gift"/>
        </rows>
        <columns of="cat"><whole name="gift"/><word name="move" is="nap sit"/></columns>
-       <settings><decimal name="first_cat, contentVersion"/></settings></references>)"},
+       <settings><decimal name="first_cat, contentVersion"/><range name="nap_minutes"/></settings>
+       </references>)"},
 };
 
 class PackerTest : public testing::Test {
@@ -157,10 +158,12 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
       {"tables/cat.csv", "nap,purr", "run,purr", "2", "no animation \"run\""},
       {"tables/cat.csv", "purr", "bark", "2", "no sound \"Sounds/effects/bark\""},
       {"tables/cat.csv", "text,heart", "talk,heart", "3", "no table \"talk\""},
-      {"tables/cat.csv", "cat,2", "cat,3", "2", "no row whose id is \"3\""},
+      {"tables/cat.csv", "cat,2", "cat,3", "2",
+       "column \"gift\": cat has no row whose id is \"3\""},
       {"tables/cat.csv", "heart,99", "hart,-", "3", "\"hart\" is no type of gift"},
       {"tables/cat.csv", "heart", "하트", "1", "\"gift_type@English\" is missing"},
-      {"tables/setting.csv", "first_cat,1", "first_cat,9", "3", "no row whose id is \"9\""},
+      {"tables/setting.csv", "first_cat,1", "first_cat,9", "3",
+       "setting \"first_cat\": cat has no row whose id is \"9\""},
       {"tables/text/b.csv", "me,", "hi,", "2", "the key \"hi\" is taken"},
       {"tables/text/a.csv", "你好{0}{1}", "", "2", "not translated into Chinese"},
       {"tables/text/a.csv", "やあ", "안녕", "2", "not translated into Japanese"},
@@ -176,6 +179,12 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
       {"sounds/music/hum.xml", "0.5", "0.4", "1", "does not fill the loop"},
       {"references.xml", "{icon}", "{ikon}", "5", "no column or setting \"ikon\""},
       {"tables/cat.csv", "heart,99", "heart,99x", "3", "column \"gift\": \"99x\" is not a whole"},
+      {"tables/cat.csv", "heart,99", "heart,99999999999999999999", "3",
+       "column \"gift\": \"99999999999999999999\" is not a whole number from"},
+      {"tables/cat.csv", "heart,99", "heart,-2147483649", "3", "is not a whole number from"},
+      {"tables/setting.csv", "8~15", "15~8", "4",
+       "setting \"nap_minutes\": \"15~8\" is not a whole number, or a range"},
+      {"tables/setting.csv", "8~15", "8~2147483648", "4", "\"8~2147483648\" is not"},
       {"tables/cat.csv", "party,nap", "party,run", "3", "column \"move\": \"run\" is not one of"},
       {"tables/setting.csv", "first_cat,1", "first_cat,1..5", "3",
        "setting \"first_cat\": \"1..5\" is not a number"},
@@ -188,6 +197,14 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
     WriteFile(source_ / file, kFiles.at(file));
   }
   EXPECT_FALSE(ReadFile(output_ / "builtin.pack"));
+}
+
+TEST_F(PackerTest, TakesEveryNumberThatTheGameCanRead) {
+  Edit("tables/cat.csv", "heart,99", "heart,2147483647");
+  Edit("tables/setting.csv", "8~15", "-2147483648~2147483647");
+  EXPECT_EQ(Refusal(), "accepted");
+  Edit("tables/setting.csv", "8~15", "5~5");
+  EXPECT_EQ(Refusal(), "accepted");
 }
 
 }  // namespace

@@ -4,25 +4,39 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace plumtail::pack {
 namespace {
 
-bool IsWhole(std::string_view text) {
-  if (text.starts_with('-')) text.remove_prefix(1);
+bool IsDigits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool IsDecimal(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, '.');
-  return parts.size() <= 2 && IsWhole(parts[0]) &&
-         (parts.size() == 1 || (IsWhole(parts[1]) && !parts[1].starts_with('-')));
+std::string_view Unsigned(std::string_view text) {
+  return text.starts_with('-') ? text.substr(1) : text;
 }
 
+// As the game reads it: a 32-bit whole number.
+std::optional<int32_t> Whole(std::string_view text) {
+  return IsDigits(Unsigned(text)) ? TryParseInt(text) : std::nullopt;
+}
+
+bool IsWhole(std::string_view text) { return Whole(text).has_value(); }
+
+bool IsDecimal(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, '.');
+  return parts.size() <= 2 && IsDigits(Unsigned(parts[0])) &&
+         (parts.size() == 1 || IsDigits(parts[1]));
+}
+
+// A draw between the two ends, both included, which must run upwards.
 bool IsRange(std::string_view text) {
   const std::vector<std::string> ends = Split(text, '~');
-  return ends.size() <= 2 && std::ranges::all_of(ends, IsWhole);
+  if (ends.size() > 2) return false;
+  const auto low = Whole(ends.front()), high = Whole(ends.back());
+  return low && high && *low <= *high;
 }
 
 // One declaration: <whole name="score, price"/>, <word name="new" is="y n"/> and so on. `except`
@@ -38,13 +52,15 @@ class Kind {
     const std::string_view name = declaration.name();
     if (name == "whole") {
       holds_ = [](std::string_view text) { return IsWhole(text); };
-      what_ = "a whole number";
+      what_ = "a whole number from -2147483648 to 2147483647";
     } else if (name == "decimal") {
       holds_ = [](std::string_view text) { return IsDecimal(text); };
       what_ = "a number";
     } else if (name == "range") {
       holds_ = [](std::string_view text) { return IsRange(text); };
-      what_ = "a whole number or a range \"a~b\"";
+      what_ =
+          "a whole number, or a range \"a~b\" of two with a up to b, each from -2147483648 to "
+          "2147483647";
     } else if (name == "word" && !words_.empty()) {
       holds_ = [this](std::string_view text) { return std::ranges::count(words_, text) > 0; };
       what_ = fmt::format("one of {}", fmt::join(words_, ", "));

@@ -14,6 +14,7 @@ constexpr std::string_view kNothing = "-";
 struct Value {
   std::string text;
   std::string where;
+  std::string source;  // The column or setting that holds it, as a fault names it.
 };
 
 // What a rule is applied to: a row, which gives its cells by column, or the settings, by id.
@@ -112,7 +113,8 @@ class Reference {
 
   std::string Read(const char* attribute) { return Fill(rule_.attribute(attribute).value()); }
 
-  // Replaces each {word}. A fault is then reported where the last of them was found.
+  // Replaces each {word}. A fault is then reported where the last of them was found, and names
+  // what held it.
   std::string Fill(std::string_view pattern) {
     const std::vector<std::string> pieces = Split(pattern, '{');
     std::string text = pieces[0];
@@ -122,12 +124,14 @@ class Reference {
       if (!value) list_.Fail(rule_, fmt::format("there is no column or setting \"{}\"", halves[0]));
       text += value->text + halves[1];
       where_ = value->where;
+      source_ = value->source;
     }
     return text;
   }
 
   void Report(const std::string& problem) {
-    faults_.Add(where_.empty() ? list_.Where(rule_) : where_, problem);
+    if (where_.empty()) return faults_.Add(list_.Where(rule_), problem);
+    faults_.Add(where_, fmt::format("{}: {}", source_, problem));
   }
 
   const XmlFile& list_;
@@ -136,12 +140,13 @@ class Reference {
   const Content& content_;
   Faults& faults_;
   std::string where_;
+  std::string source_;
 };
 
 Subject RowOf(const Table& table, const Table::Row& row) {
   return [&](const std::string& column) -> std::optional<Value> {
     if (!table.HasColumn(column)) return std::nullopt;
-    return Value{table.Cell(row, column), row.where};
+    return Value{table.Cell(row, column), row.where, fmt::format("column \"{}\"", column)};
   };
 }
 
@@ -149,7 +154,8 @@ Subject SettingsOf(const Content& content) {
   return [&](const std::string& id) -> std::optional<Value> {
     const Table::Row* row = content.FindSetting(id);
     if (!row) return std::nullopt;
-    return Value{content.tables.at("setting").Cell(*row, "value"), row->where};
+    return Value{content.tables.at("setting").Cell(*row, "value"), row->where,
+                 fmt::format("setting \"{}\"", id)};
   };
 }
 

@@ -46,22 +46,57 @@ struct WindowPlace {
   bool maximised = false;
 };
 
-// Where the window was when the game last closed, or nothing for a window that would now lie off
-// every screen.
+// The file's place and size, or nothing when it does not hold them as WritePlacement writes them.
+std::optional<WindowPlace> ParsePlacement(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  const auto number = [&](const char* key) -> std::optional<int> {
+    // Far beyond any screen, and still far from overflowing when added to another.
+    constexpr double kFarthest = 1e6;
+    const auto found = json.find(key);
+    if (found == json.end() || !found->is_number()) return std::nullopt;
+    return static_cast<int>(std::clamp(found->get<double>(), -kFarthest, kFarthest));
+  };
+  const auto x = number("x"), y = number("y"), width = number("width"), height = number("height");
+  const auto maximised = json.value("maximised", nlohmann::json(false));
+  if (!x || !y || !width || !height || !maximised.is_boolean()) return std::nullopt;
+  return WindowPlace{{*x, *y, *width, *height}, maximised.get<bool>()};
+}
+
+// Where the window was when the game last closed, no larger than the screen that it was on; or
+// nothing for a window that would now lie off every screen. A file that cannot be used is set
+// aside, as damaged preferences are, and the window opens at its first size.
 std::optional<WindowPlace> ReadPlacement(const Path& file) {
   const auto text = file.empty() ? std::nullopt : ReadFile(file);
-  const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  if (!json.is_object()) return std::nullopt;
-  const auto number = [&](const char* key) { return json.value(key, 0); };
-  const WindowPlace placement{{number("x"), number("y"), number("width"), number("height")},
-                              json.value("maximised", false)};
-  const SDL_Rect& box = placement.box;
+  if (!text) return std::nullopt;
+  std::optional<WindowPlace> placement = ParsePlacement(*text);
+  if (!placement) {
+    try {
+      LogWarning("The window's size and place could not be read, and are kept as {}",
+                 SetAside(file).string());
+    } catch (const std::exception& error) {
+      LogWarning("{}", error.what());
+    }
+    return std::nullopt;
+  }
+  SDL_Rect& box = placement->box;
   if (box.w < kSmallestWindow.x || box.h < kSmallestWindow.y) return std::nullopt;
   for (int screen = 0; screen < SDL_GetNumVideoDisplays(); ++screen) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(screen, &bounds) == 0 && SDL_HasIntersection(&box, &bounds)) {
-      return placement;
+    if (SDL_GetDisplayBounds(screen, &bounds) != 0 || !SDL_HasIntersection(&box, &bounds)) {
+      continue;
     }
+    SDL_GetDisplayUsableBounds(screen, &bounds);
+    // A window larger than the screen cannot be seen whole, and may be more than the graphics can
+    // draw: it fills the screen in that direction instead.
+    const auto fit = [](int& start, int& length, int screen_start, int screen_length) {
+      if (length <= screen_length) return;
+      start = screen_start;
+      length = screen_length;
+    };
+    fit(box.x, box.w, bounds.x, bounds.w);
+    fit(box.y, box.h, bounds.y, bounds.h);
+    return placement;
   }
   return std::nullopt;
 }

@@ -19,12 +19,7 @@ std::optional<T> Lookup(const Map& values, std::string_view key) {
 Preferences::Preferences(Path file) : file_(std::move(file)) {
   if (!std::filesystem::exists(file_) || Read()) return;
   values_.clear();
-  Path aside;
-  for (int copy = 1; aside.empty() || std::filesystem::exists(aside); ++copy) {
-    aside = fmt::format("{}.damaged-{}", file_.string(), copy);
-  }
-  std::filesystem::rename(file_, aside);
-  LogWarning("The preferences could not be read, and are kept as {}", aside.string());
+  LogWarning("The preferences could not be read, and are kept as {}", SetAside(file_).string());
 }
 
 bool Preferences::Read() {
