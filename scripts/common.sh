@@ -94,9 +94,11 @@ configure() {
     step "Configuring $folder/" cmake -S "$root" -B "$root/$folder" -G Ninja "$@"
 }
 
-# build FOLDER [TARGET]: builds that target, or everything.
+# build FOLDER [TARGET...]: builds those targets, or everything.
 build() {
-  local message="Building ${2:-everything} in $1/"
-  [[ -f $root/$1/.ninja_log ]] || message+=", which takes a few minutes the first time"
-  step "$message" cmake --build "$root/$1" ${2:+--target "$2"}
+  local folder=$1
+  shift
+  local message="Building ${1:-everything} in $folder/"
+  [[ -f $root/$folder/.ninja_log ]] || message+=", which takes a few minutes the first time"
+  step "$message" cmake --build "$root/$folder" ${1:+--target "$@"}
 }
