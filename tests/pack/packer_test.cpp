@@ -185,6 +185,7 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
       {"tables/setting.csv", "8~15", "15~8", "4",
        "setting \"nap_minutes\": \"15~8\" is not a whole number, or a range"},
       {"tables/setting.csv", "8~15", "8~2147483648", "4", "\"8~2147483648\" is not"},
+      {"tables/setting.csv", "8~15", "-2~2147483647", "4", "\"-2~2147483647\" is not"},
       {"tables/cat.csv", "party,nap", "party,run", "3", "column \"move\": \"run\" is not one of"},
       {"tables/setting.csv", "first_cat,1", "first_cat,1..5", "3",
        "setting \"first_cat\": \"1..5\" is not a number"},
@@ -201,7 +202,7 @@ TEST_F(PackerTest, RefusesFaultyContentAndSaysWhere) {
 
 TEST_F(PackerTest, TakesEveryNumberThatTheGameCanRead) {
   Edit("tables/cat.csv", "heart,99", "heart,2147483647");
-  Edit("tables/setting.csv", "8~15", "-2147483648~2147483647");
+  Edit("tables/setting.csv", "8~15", "-1073741823~1073741823");
   EXPECT_EQ(Refusal(), "accepted");
   Edit("tables/setting.csv", "8~15", "5~5");
   EXPECT_EQ(Refusal(), "accepted");

@@ -31,12 +31,13 @@ bool IsDecimal(std::string_view text) {
          (parts.size() == 1 || IsDigits(parts[1]));
 }
 
-// A draw between the two ends, both included, which must run upwards.
+// A draw between the two ends, both included, which must run upwards. The game counts the numbers
+// that it draws from in 32 bits too.
 bool IsRange(std::string_view text) {
   const std::vector<std::string> ends = Split(text, '~');
   if (ends.size() > 2) return false;
   const auto low = Whole(ends.front()), high = Whole(ends.back());
-  return low && high && *low <= *high;
+  return low && high && *low <= *high && int64_t{*high} - *low < INT32_MAX;
 }
 
 // One declaration: <whole name="score, price"/>, <word name="new" is="y n"/> and so on. `except`
@@ -59,8 +60,8 @@ class Kind {
     } else if (name == "range") {
       holds_ = [](std::string_view text) { return IsRange(text); };
       what_ =
-          "a whole number, or a range \"a~b\" of two with a up to b, each from -2147483648 to "
-          "2147483647";
+          "a whole number, or a range \"a~b\" of two with a up to b and b - a below 2147483647, "
+          "each from -2147483648 to 2147483647";
     } else if (name == "word" && !words_.empty()) {
       holds_ = [this](std::string_view text) { return std::ranges::count(words_, text) > 0; };
       what_ = fmt::format("one of {}", fmt::join(words_, ", "));
