@@ -157,8 +157,12 @@ TEST_F(WidgetTest, JapaneseLinesBreakBetweenPhrasesAndKeepTheLastLineFull) {
               ElementsAre("すももクッションx1を", "もらいました！"));
   EXPECT_THAT(lines("新しいデータをダウンロードします。", 320),
               ElementsAre("新しいデータを", "ダウンロードします。"));
+  EXPECT_THAT(lines("言語を切り替えるため再起動します。", 300),
+              ElementsAre("言語を切り替えるため", "再起動します。"));
+  EXPECT_THAT(lines("実績「くつろぎの場所」の報酬を受け取る", 360),
+              ElementsAre("実績「くつろぎの場所」の", "報酬を受け取る"));
   EXPECT_THAT(lines("箱がもらえます。自動更新はされません。", 190),
-              ElementsAre("箱がもらえます。", "自動", "更新はされません。"));
+              ElementsAre("箱がもらえます。", "自動更新は", "されません。"));
   // No line begins with a small kana or the long-vowel mark.
   EXPECT_THAT(lines("ダウンロード", 80), ElementsAre("ダウン", "ロード"));
 

@@ -77,6 +77,20 @@ bool IsLetter(char32_t c) { return IsKana(c) || IsIdeograph(c); }
 bool IsAlphanumeric(char32_t c) {
   return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
+// The commas and full stops of Japanese and Chinese, and their marks of question and exclamation.
+bool IsStop(char32_t c) {
+  return std::u32string_view(U"、。，．！？：；").find(c) != std::u32string_view::npos;
+}
+// The particles of one kana that rarely begin a word.
+bool IsParticle(char32_t c) {
+  return std::u32string_view(U"はがにのへ").find(c) != std::u32string_view::npos;
+}
+bool IsOpening(char32_t c) {
+  return std::u32string_view(U"「『（【《〈“‘").find(c) != std::u32string_view::npos;
+}
+bool IsClosing(char32_t c) {
+  return std::u32string_view(U"」』）】》〉”’").find(c) != std::u32string_view::npos;
+}
 // The letters, and the stops, brackets and wide forms that stand among them.
 bool IsIdeographic(char32_t c) {
   return IsKana(c) || IsIdeograph(c) || (c >= 0x3000 && c <= 0x303f) ||
@@ -121,9 +135,11 @@ void Measure(Characters& characters, bool bold) {
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), nullptr,
                        allowed.data());
   characters.ideographic = std::ranges::any_of(codes, IsLetter);
+  const bool has_kana = std::ranges::any_of(codes, IsKana);
   const std::vector<bool> word_starts =
       characters.ideographic ? WordStarts(codes) : std::vector<bool>();
   characters.breaks.resize(codes.size());
+  int quoted = 0;
   for (size_t i = 0; i < codes.size(); ++i) {
     characters.advances.push_back(codes[i] < U' ' ? 0 : Fonts::Get().Advance(codes[i], bold));
     const char32_t next = codes[i + 1];
@@ -142,10 +158,29 @@ void Measure(Characters& characters, bool bold) {
       rank = Break::kBetween;
     } else if (!word_starts[i + 1]) {
       rank = Break::kInWord;
+    } else if (IsStop(codes[i])) {
+      rank = Break::kBetween;
+    } else if (IsHiragana(next)) {
+      // A particle or an ending belongs to the word before it, and what follows the object marker
+      // begins a phrase. Within a run of kana the dictionary splits words where no reader would,
+      // but after a particle.
+      if (codes[i] == U'を') {
+        rank = Break::kBetween;
+      } else if (!IsHiragana(codes[i]) || (word_starts[i] && IsParticle(codes[i]))) {
+        rank = Break::kInPhrase;
+      } else {
+        rank = Break::kInWord;
+      }
+    } else if (has_kana && IsLetter(codes[i]) && !IsHiragana(codes[i]) && IsLetter(next)) {
+      // Words in kanji or katakana side by side make one: "再起動", "動画フィルム". Chinese has
+      // nothing else, and breaks between any of its words.
+      rank = Break::kInPhrase;
     } else {
-      // A word in kana after another belongs to its phrase, but for what follows the object marker.
-      rank = IsHiragana(next) && codes[i] != U'を' ? Break::kInPhrase : Break::kBetween;
+      rank = Break::kBetween;
     }
+    // A name in quotation marks is read as one.
+    quoted += IsOpening(codes[i]) ? 1 : IsClosing(codes[i]) && quoted > 0 ? -1 : 0;
+    if (quoted > 0 && rank == Break::kBetween && characters.ideographic) rank = Break::kInPhrase;
   }
 }
 
@@ -194,9 +229,9 @@ Lines BreakParagraph(const Characters& characters, size_t begin, float limit) {
   return result;
 }
 
-// A paragraph of Japanese or Chinese whose last line is short is broken again at the narrowest
-// width that keeps its count of lines, so that the lines above give that line room.
-Lines Balanced(const Characters& characters, size_t begin, float limit, Lines greedy) {
+// A paragraph of Japanese or Chinese whose last line is short has its last two lines broken again,
+// at the narrowest width that keeps them two, so that the line above gives the last one room.
+Lines Balanced(const Characters& characters, float limit, Lines greedy) {
   constexpr float kShortShare = 1 / 3.f;
   constexpr size_t kFewCharacters = 2;
   constexpr int kSteps = 10;
@@ -204,22 +239,29 @@ Lines Balanced(const Characters& characters, size_t begin, float limit, Lines gr
   if (!characters.ideographic || count < 2 || std::isinf(limit)) return greedy;
   const Line& last = greedy.lines.back();
   if (last.width >= limit * kShortShare && last.end - last.begin > kFewCharacters) return greedy;
-  float low = limit * (count - 1) / count;
+
+  const size_t begin = greedy.lines[count - 2].begin;
+  const bool splits = BreakParagraph(characters, begin, limit).splits_a_word;
+  float low = limit / 2;
   float high = limit;
   for (int step = 0; step < kSteps; ++step) {
     const float middle = (low + high) / 2;
     const Lines tried = BreakParagraph(characters, begin, middle);
-    const bool keeps = tried.lines.size() == count && tried.splits_a_word <= greedy.splits_a_word;
+    const bool keeps = tried.lines.size() == 2 && tried.splits_a_word <= splits;
     (keeps ? high : low) = middle;
   }
-  return high < limit ? BreakParagraph(characters, begin, high) : greedy;
+  if (high >= limit) return greedy;
+  const Lines tail = BreakParagraph(characters, begin, high);
+  greedy.lines.resize(count - 2);
+  greedy.lines.insert(greedy.lines.end(), tail.lines.begin(), tail.lines.end());
+  return greedy;
 }
 
 Lines BreakLines(const Characters& characters, float limit, bool balance) {
   Lines result;
   for (size_t begin = 0; begin < characters.codes.size();) {
     Lines paragraph = BreakParagraph(characters, begin, limit);
-    if (balance) paragraph = Balanced(characters, begin, limit, std::move(paragraph));
+    if (balance) paragraph = Balanced(characters, limit, std::move(paragraph));
     result.splits_a_word |= paragraph.splits_a_word;
     result.lines.insert(result.lines.end(), paragraph.lines.begin(), paragraph.lines.end());
     begin = paragraph.next;
