@@ -179,7 +179,8 @@ void Measure(Characters& characters, bool bold) {
       rank = Break::kBetween;
     }
     // A name in quotation marks is read as one.
-    quoted += IsOpening(codes[i]) ? 1 : IsClosing(codes[i]) && quoted > 0 ? -1 : 0;
+    if (IsOpening(codes[i])) ++quoted;
+    if (IsClosing(codes[i]) && quoted > 0) --quoted;
     if (quoted > 0 && rank == Break::kBetween && characters.ideographic) rank = Break::kInPhrase;
   }
 }
