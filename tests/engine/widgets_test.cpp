@@ -125,21 +125,50 @@ TEST_F(WidgetTest, TheBackKeyIsTakenOnce) {
   EXPECT_FALSE(Input::Get().TakeBackKey());
 }
 
+// The lines of a text at size 20 in a box of that width.
+std::vector<std::string> Lines(const char* text, float width) {
+  std::vector<std::string> result;
+  for (const TextRun& run : LayOutText(text, {.size = 20}, {width, INFINITY}).runs)
+    result.push_back(run.text);
+  return result;
+}
+
 TEST_F(WidgetTest, LinesBreakWhereEachLanguageAllows) {
-  const auto lines = [](const char* text, float width) {
-    std::vector<std::string> result;
-    for (const TextRun& run : LayOutText(text, {.size = 20}, {width, INFINITY}).runs)
-      result.push_back(run.text);
-    return result;
-  };
-  EXPECT_THAT(lines("a small cat\nnaps", 80), ElementsAre("a small", "cat", "naps"));
-  EXPECT_THAT(lines("작은 고양이가 잔다", 100), ElementsAre("작은", "고양이가", "잔다"));
-  EXPECT_THAT(lines("ねこがねる。すや", 100), ElementsAre("ねこがね", "る。すや"));
-  EXPECT_THAT(lines("小猫在睡觉", 60), ElementsAre("小猫在", "睡觉"));
+  EXPECT_THAT(Lines("a small cat\nnaps", 80), ElementsAre("a small", "cat", "naps"));
+  EXPECT_THAT(Lines("작은 고양이가 잔다", 100), ElementsAre("작은", "고양이가", "잔다"));
+  EXPECT_THAT(Lines("ねこがねる。すや", 100), ElementsAre("ねこが", "ねる。すや"));
+  EXPECT_THAT(Lines("小猫在睡觉", 60), ElementsAre("小猫在", "睡觉"));
 
   const TextStyle one_line{.size = 30, .wraps = false};
   EXPECT_EQ(LayOutText("小猫在睡觉", one_line, {120, 40}).size, 24);
   EXPECT_TRUE(LayOutText("小猫在睡觉", one_line, {90, 40}).overflows);
+}
+
+// Japanese and Chinese may break between any two characters; their readers see words and phrases,
+// and a word or two left alone on the last line.
+TEST_F(WidgetTest, JapaneseLinesBreakBetweenPhrasesAndKeepTheLastLineFull) {
+  EXPECT_THAT(Lines("短い動画を見てプレゼントをもらおう！", 340),
+              ElementsAre("短い動画を見て", "プレゼントをもらおう！"));
+  EXPECT_THAT(Lines("すももクッションx1をもらいました！", 300),
+              ElementsAre("すももクッションx1を", "もらいました！"));
+  EXPECT_THAT(Lines("新しいデータをダウンロードします。", 320),
+              ElementsAre("新しいデータを", "ダウンロードします。"));
+  EXPECT_THAT(Lines("言語を切り替えるため再起動します。", 300),
+              ElementsAre("言語を切り替えるため", "再起動します。"));
+  EXPECT_THAT(Lines("実績「くつろぎの場所」の報酬を受け取る", 360),
+              ElementsAre("実績「くつろぎの場所」の", "報酬を受け取る"));
+  EXPECT_THAT(Lines("箱がもらえます。自動更新はされません。", 190),
+              ElementsAre("箱がもらえます。", "自動更新は", "されません。"));
+  // No line begins with a small kana or the long-vowel mark.
+  EXPECT_THAT(Lines("ダウンロード", 80), ElementsAre("ダウン", "ロード"));
+
+  // A label of one line shrinks before it wraps; one in English still wraps between its words.
+  const TextStyle label{.size = 32, .line_height = 1.1f};
+  const TextLayout farewell = LayOutText("いってらっしゃい！", label, {268, 70});
+  EXPECT_EQ(farewell.runs.size(), 1);
+  EXPECT_LT(farewell.size, 32);
+  EXPECT_FALSE(farewell.overflows);
+  EXPECT_EQ(LayOutText("Have a nice trip", label, {200, 70}).runs.size(), 2);
 }
 
 class Listener : public Component {

@@ -125,5 +125,24 @@ TEST_F(TutorialPointerTest, ThePawLeavesTheWordsAboveAndBelowAControlInView) {
               {Named("TripTicketListPanel/mainPanel")});
 }
 
+// A window's title ribbon and its close button are read and pressed too: where every side of a
+// control is crowded with them, a smaller paw still finds room.
+TEST_F(TutorialPointerTest, ThePawLeavesTheTitleRibbonAndTheButtonsAroundAControl) {
+  player.Tap("Button_Trip");
+  player.Wait(0.6);
+  const Ref<Node> target = Named("TicketListTutorialTarget1");
+  ASSERT_TRUE(target);
+  const Rect paw = PointAt(target);
+  const Ref<Node> title = Named("TripTicketListPanel/Title");
+  ASSERT_TRUE(title);
+  for (const Ref<Node>& node : {title->Parent(), Named("TripTicketListPanel/ButtonClose"),
+                                Named("TicketListTutorialTarget2")}) {
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(Overlap(paw, node->WorldBounds().Grown(-8)))
+        << Show(paw) << " over " << node->Path() << " at " << Show(node->WorldBounds());
+  }
+  EXPECT_LT(Named("focusIcon")->Find("Pointer")->scale.x, 1);
+}
+
 }  // namespace
 }  // namespace plumtail

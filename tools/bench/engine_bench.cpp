@@ -4,6 +4,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/os/display.h"
 #include "engine/render/fonts.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/stage.h"
 
 namespace plumtail {
@@ -40,6 +41,21 @@ void FrameOf2000Nodes(benchmark::State& state) {
       static_cast<double>(Fonts::Get().RasterisedCount() - rasterised);
 }
 BENCHMARK(FrameOf2000Nodes)->Unit(benchmark::kMillisecond);
+
+// A dialogue's text laid out afresh, as a label does when its text or its box changes. Japanese
+// and Chinese look their words up in a dictionary, and balance a short last line.
+void LayOutDialogueText(benchmark::State& state, const char* text) {
+  const Player player;
+  for (auto _ : state) benchmark::DoNotOptimize(LayOutText(text, {}, {476, INFINITY}));
+}
+BENCHMARK_CAPTURE(LayOutDialogueText, English,
+                  "For 27 days, the video film and Maple's video box need no video. The pass "
+                  "doesn't renew itself.\nBuy it?")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayOutDialogueText, Japanese,
+                  "27日間、動画フィルムともみじの動画の箱が動画なしでもらえます。自動更新はされませ"
+                  "ん。\nパスを購入しますか？")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plumtail

@@ -7,10 +7,11 @@
 namespace plumtail {
 namespace {
 
-// From opening the data folder to the title's first picture, with everything downloaded.
-void SecondStartToTitle(benchmark::State& state) {
+// From opening the data folder to the title's first picture, with everything downloaded. The
+// first Japanese text of the process loads the dictionary of words.
+void SecondStartToTitle(benchmark::State& state, const char* language) {
   const TemporaryFolder folder;
-  const Options options{.data_folder = folder.Location(), .language = "English"};
+  const Options options{.data_folder = folder.Location(), .language = language};
   Player(options).StartAtHome("settled");
   for (auto _ : state) {
     Player player(options);
@@ -19,7 +20,14 @@ void SecondStartToTitle(benchmark::State& state) {
     Display::Get().Capture();
   }
 }
-BENCHMARK(SecondStartToTitle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(SecondStartToTitle, English, "English")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(SecondStartToTitle, Japanese, "Japanese")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void StartButtonToHome(benchmark::State& state) {
   Player player({.language = "English"});

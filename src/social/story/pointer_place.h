@@ -16,12 +16,16 @@ struct PointerPlace {
   float rotation = 0;
   // What it covers on the canvas as it bobs.
   Rect footprint{};
+  // Of the pointer's picture.
+  float scale = 1;
 };
 
-// The pointer takes the side of the control where it covers the least of the given texts, and
-// stands wholly on the canvas. Of the sides that cover none, one facing the canvas's middle comes
-// first, so that the pointer reads as coming in from the open screen.
-PointerPlace PlacePointer(const Rect& target, Vec2 pointer_size, std::span<const Rect> texts);
+// The pointer stands wholly on the canvas, beside the control, on a side where it covers none of
+// the given places: words, and what else the player reads or presses. Of those sides, one facing
+// the canvas's middle comes first, so that the pointer reads as coming in from the open screen.
+// Where no side is clear, a smaller pointer is tried, and where none of those is either, the
+// pointer takes the side where it covers the least.
+PointerPlace PlacePointer(const Rect& target, Vec2 pointer_size, std::span<const Rect> covered);
 
 // The part of the canvas that a label's words take, cut to what the boxes around it let show.
 Rect WordsBounds(const Label& label);

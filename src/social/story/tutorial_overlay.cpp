@@ -8,6 +8,7 @@
 #include "core/sound/sound_system.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -34,49 +35,75 @@ void LayOver(Node& node, const Node& target) {
 
 // How far from a control the pointer may stand, whichever side it takes.
 constexpr float kPointerRoom = 200;
+// A control as small as this is one to press; a larger one is a row of a list, or a card.
+constexpr float kControlSize = 160;
+// A control's bounds hold a margin around what it shows.
+constexpr float kControlMargin = 8;
+// A box this much larger than the words that it holds is their ribbon, badge or tag.
+constexpr float kSnugShare = 1.6f;
 
-// The texts that the pointer could cover: the words on the screens, but for those under a window
-// that lies over them, and the tutorial's own box.
-std::vector<Rect> TextsAround(const Rect& area, const Node& overlay, const Node& dialogue) {
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+// What the player reads and presses in a label: its words, or the ribbon or badge around them.
+Rect ReadArea(const Label& label) {
+  const Node& node = label.Owner();
+  const Ref<Node> parent = node.Parent();
+  if (parent && parent->Get<Box>() &&
+      Area(parent->WorldBounds()) <= kSnugShare * Area(node.WorldBounds())) {
+    return parent->WorldBounds();
+  }
+  return WordsBounds(label);
+}
+
+// The places that the pointer could cover: the words on the screens and the small controls, but
+// for those under a window that lies over them, and the tutorial's own box.
+std::vector<Rect> CoveredAround(const Rect& area, const Node& target, const Node& overlay,
+                                const Node& dialogue) {
   struct Seen {
     Rect rect;
     size_t order;  // In which it is drawn.
   };
-  std::vector<Seen> texts;
+  std::vector<Seen> seen;
   std::vector<Seen> covers;
   size_t order = 0;
   Stage::Get().Root().FindActive([&](Node& node) {
     ++order;
     if (node.IsInside(overlay) || node.WorldBounds().Intersection(area).IsEmpty()) return false;
     if (node.blocks_input) covers.push_back({node.WorldBounds(), order});
+    const Rect bounds = node.WorldBounds();
+    if (node.Get<Button>() && !node.IsInside(target) && !target.IsInside(node) &&
+        glm::all(glm::lessThanEqual(bounds.Size(), Vec2(kControlSize)))) {
+      seen.push_back({bounds.Grown(-kControlMargin), order});
+    }
     const Ref<Label> label = node.Get<Label>();
     if (!label || label->GetText().empty()) return false;
-    const Rect ink = WordsBounds(*label);
-    if (!ink.IsEmpty()) texts.push_back({ink, order});
+    const Rect ink = ReadArea(*label);
+    if (!ink.IsEmpty()) seen.push_back({ink, order});
     return false;
   });
 
   std::vector<Rect> shown;
   if (dialogue.IsActiveInScene()) shown.push_back(dialogue.WorldBounds());
-  for (const Seen& text : texts) {
+  for (const Seen& place : seen) {
     const auto hides = [&](const Seen& cover) {
-      return cover.order > text.order && cover.rect.Contains(text.rect.Center());
+      return cover.order > place.order && cover.rect.Contains(place.rect.Center());
     };
-    if (std::ranges::none_of(covers, hides)) shown.push_back(text.rect);
+    if (std::ranges::none_of(covers, hides)) shown.push_back(place.rect);
   }
   return shown;
 }
 
-// The frame lies over the control, and its pointer takes the side where it covers no words.
+// The frame lies over the control, and its pointer takes the side where it covers nothing.
 void Surround(Node& frame, const Node& target, const Node& overlay, const Node& dialogue) {
   LayOver(frame, target);
   const Rect bounds = target.WorldBounds();
   Node& pointer = *frame.Find("Pointer");
   const Vec2 size = pointer.Find("PointerImage")->Size();
-  const PointerPlace place =
-      PlacePointer(bounds, size, TextsAround(bounds.Grown(kPointerRoom), overlay, dialogue));
+  const PointerPlace place = PlacePointer(
+      bounds, size, CoveredAround(bounds.Grown(kPointerRoom), target, overlay, dialogue));
   pointer.SetPosition(place.offset);
   pointer.rotation = place.rotation;
+  pointer.scale = Vec2(place.scale);
 }
 
 }  // namespace
