@@ -32,7 +32,7 @@ struct NetworkTally : FaultyNetwork::Counts {
   int expected_errors = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled, late,
-                                   expected_errors)
+                                   late_finds, expected_errors)
 
 // What one launch hands on to the next.
 struct Progress {
@@ -69,10 +69,10 @@ void Report(const Progress& progress) {
   if (network.Total() > 0) {
     std::cout << fmt::format(
         "plumtail-drive: of {} requests, {} were dropped, {} lost their answer, {} were delayed "
-        "and {} garbled; {} copies of a request with a lost answer came late; {} errors followed "
-        "them\n",
+        "and {} garbled; {} copies of a request with a lost answer came late, {} of them finds "
+        "of a cat after its rest; {} errors followed them\n",
         network.Total(), network.dropped, network.lost, network.delayed, network.garbled,
-        network.late, network.expected_errors);
+        network.late, network.late_finds, network.expected_errors);
   }
   if (progress.kills_done > 0) {
     std::cout << fmt::format(

@@ -25,6 +25,11 @@ constexpr int kLookForStopMs = 50;
 // which a found cat rests.
 constexpr int kLeastLateSeconds = 41;
 constexpr int kMostLateSeconds = 110;
+// Half the late copies of a find come once the cat may hide again, after 120 or 180 s, when a new
+// find of it would be booked.
+constexpr std::string_view kFindPage = "/UserCatHideAndSeekAcquire.aspx";
+constexpr int kLeastLateFindSeconds = 181;
+constexpr int kMostLateFindSeconds = 200;
 
 enum class Fault { None, Drop, Lose, Delay, Garble };
 
@@ -189,7 +194,12 @@ class FaultyNetwork::Relay {
     // Any other request comes after the player has given up on that one.
     if (request != std::exchange(lost_, std::nullopt)) return;
     ++counts_.late;
-    held_for_ = std::uniform_int_distribution(kLeastLateSeconds, kMostLateSeconds)(chance_);
+    const bool after_rest = request.first.ends_with(kFindPage) && chance_() % 2 == 0;
+    if (after_rest) ++counts_.late_finds;
+    held_for_ =
+        after_rest
+            ? std::uniform_int_distribution(kLeastLateFindSeconds, kMostLateFindSeconds)(chance_)
+            : std::uniform_int_distribution(kLeastLateSeconds, kMostLateSeconds)(chance_);
     released_.wait(hold, [this] { return !held_for_ || stopping_; });
   }
 
