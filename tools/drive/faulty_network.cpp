@@ -163,6 +163,7 @@ class FaultyNetwork::Relay {
   void Serve(const Socket& client) {
     const auto request = client.ReadPost();
     if (!request) return;
+    const int number = ++arrived_;
     const Fault fault = Draw();
     // Closing without a word is what a broken connection looks like.
     if (fault == Fault::Drop) return void(spoilt_ = true);
@@ -182,7 +183,9 @@ class FaultyNetwork::Relay {
     if (fault == Fault::Garble) length = Garble(status, body);
     if (fault == Fault::Delay)
       std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
-    spoilt_ = fault == Fault::Garble;
+    // A delayed answer to an attempt that the client has given up on, while a later request is on
+    // its way, says nothing of what the client reads next.
+    if (number == arrived_) spoilt_ = fault == Fault::Garble;
     client.Write(status, body, length);
   }
 
@@ -254,6 +257,7 @@ class FaultyNetwork::Relay {
   std::optional<double> held_for_;
   std::condition_variable released_;
   std::atomic<bool> spoilt_ = false;
+  std::atomic<int> arrived_ = 0;  // Requests, counted as they come.
   std::atomic<bool> stopping_ = false;
   Socket listener_;
   std::string address_;
