@@ -164,7 +164,7 @@ class FaultyNetwork::Relay {
     const auto request = client.ReadPost();
     if (!request) return;
     const int number = ++arrived_;
-    const Fault fault = Draw();
+    const Fault fault = Draw(request->first.ends_with(kFindPage));
     // Closing without a word is what a broken connection looks like.
     if (fault == Fault::Drop) return void(spoilt_ = true);
     HoldIfLost(*request);
@@ -208,13 +208,16 @@ class FaultyNetwork::Relay {
 
   // About one request in eight meets a fault, each kind as often. It is counted as it is drawn,
   // so that the tally also holds the answers still on their way.
-  Fault Draw() {
+  Fault Draw(bool is_find) {
     const int roll = Below(0, 100);
-    const Fault fault = roll < 3    ? Fault::Drop
-                        : roll < 6  ? Fault::Lose
-                        : roll < 9  ? Fault::Delay
-                        : roll < 12 ? Fault::Garble
-                                    : Fault::None;
+    Fault fault = roll < 3    ? Fault::Drop
+                  : roll < 6  ? Fault::Lose
+                  : roll < 9  ? Fault::Delay
+                  : roll < 12 ? Fault::Garble
+                              : Fault::None;
+    // Finds are few, so a quarter more of them lose their answer: long runs then see their copies
+    // come late, some after the cat's rest.
+    if (is_find && fault == Fault::None && roll < 37) fault = Fault::Lose;
     const std::lock_guard hold(lock_);
     ++(counts_.*Counts::kAll[static_cast<size_t>(fault)]);
     return fault;
