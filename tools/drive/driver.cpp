@@ -49,10 +49,11 @@ struct Progress {
   int kills_done = 0;
   int64_t account = 0;
   bool was_killed = false;
+  int agreements = 0;  // Times that the game's copy of the account was found to be the server's.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, line, launches, ticks, monkey_acts_done, notes,
                                    faulty_network, network, kills_armed, kills_left, kills_done,
-                                   account, was_killed)
+                                   account, was_killed, agreements)
 
 // How long a launch may live before the driver kills it, in milliseconds. Long enough to reach
 // home and play there for a while; the kill may also come during the start-up.
@@ -78,6 +79,10 @@ void Report(const Progress& progress) {
     std::cout << fmt::format(
         "plumtail-drive: killed the game {} times, and it came back each time\n",
         progress.kills_done);
+  }
+  if (progress.agreements > 0) {
+    std::cout << fmt::format("plumtail-drive: the game agreed with its server {} times\n",
+                             progress.agreements);
   }
   std::cout << fmt::format("plumtail-drive: {} launches\n", progress.launches);
 }
@@ -313,6 +318,7 @@ class Launch {
     if (!differences.empty()) {
       throw PlayError("The game and its server disagree:\n" + Join(differences, "\n"));
     }
+    ++progress_.agreements;
   }
 
   void RequireCleanLog() const {
