@@ -77,7 +77,9 @@ class Interface_Manager final : public Component {
   // Answers with the label of the pressed button, or of the one at `cancelIndex`.
   void OpenSelectButtons(const std::string& text, const std::vector<std::string>& buttons,
                          Callback<std::string> done, int cancelIndex);
-  void OpenInputNumber(const std::string& message, int defaultNumber, Callback<int> done);
+  // Answers the number, and whether the player confirmed it. A close and the no button answer the
+  // number that it opened with, unconfirmed.
+  void OpenInputNumber(const std::string& message, int defaultNumber, Callback<int, bool> done);
   void OpenInputText(const std::string& title, const std::string& message,
                      const std::string& defaultText, Callback<bool, std::string> done);
 

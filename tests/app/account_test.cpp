@@ -121,6 +121,7 @@ TEST_F(AccountTest, LinksAndUnlinksTheDevicesPlayer) {
 
 TEST_F(AccountTest, OnlyAConfirmedMatchDeletesTheAccount) {
   const UserInfo identity = main.Info;
+  // The picker opens at 0, so each way out answers the drawn code unconfirmed.
   for (const char* way_out : {"ButtonNo", "SystemUI_InputCount/ButtonClose"}) {
     AskToDelete(0);
     player.Tap(way_out);
@@ -133,8 +134,9 @@ TEST_F(AccountTest, OnlyAConfirmedMatchDeletesTheAccount) {
   ASSERT_EQ(main.Info.UUID, identity.UUID);
 
   AskToDelete(0);
-  player.Expect("TextSetMoney0", "1");
-  player.Tap("ButtonReset");
+  EXPECT_EQ(player.TextOf("TextSetMoney1") + player.TextOf("TextSetMoney2") +
+                player.TextOf("TextSetMoney3"),
+            "000");
   player.Tap("ButtonYes");
   player.Until("TextDialogue", "@137");
   EXPECT_FALSE(MainSystem::LoadLocal_String("UserInfo"));

@@ -29,7 +29,7 @@ const std::string kPost4 = "20190101000000400";
 class Feed : public HomeTest {
  protected:
   // No post has hearts ready, so a tap opens it.
-  Feed() {
+  explicit Feed(std::string_view account = "settled") : HomeTest(account) {
     for (auto& [id, post] : main.ContentListDataInfo) post.UpdateHeartTime = Now();
   }
 
@@ -285,6 +285,24 @@ TEST_F(Feed, SideWindowsReopenItOnlyWhenTheyAreClosed) {
     EXPECT_FALSE(Ui().isSNSScreen);
     EXPECT_FALSE(Ui().isShowLoading());
     main.LoadScene("Game");
+  }
+}
+
+// Seventeen pages of posts.
+class FullFeed : public Feed {
+ protected:
+  FullFeed() : Feed("collector") {}
+};
+
+TEST_F(FullFeed, ASideWindowBringsItBackAtItsFirstPage) {
+  for (const char* button : {"ButtonFollower", "ButtonMyInfo"}) {
+    Tap({"Button_SNS", "ButtonNextPage"});
+    player.Expect("pageNumber", "2/17");
+    Tap({button});
+    player.Back();
+    player.Until("pageNumber", "1/17");
+    Tap({"Feed/ButtonClose"});
+    player.Wait(1);
   }
 }
 

@@ -63,9 +63,10 @@ TEST_F(DialogTest, AnswerButtonsAnswerByLabel) {
 }
 
 TEST_F(DialogTest, TheNumberPickerOpensWithTheNumberGivenAndStepsWithinRange) {
-  std::vector<int> answers;
+  std::vector<std::pair<int, bool>> answers;
   const auto open = [&](int start) {
-    Ui().OpenInputNumber(Text("128"), start, [&](int n) { answers.push_back(n); });
+    Ui().OpenInputNumber(Text("128"), start,
+                         [&](int n, bool confirmed) { answers.emplace_back(n, confirmed); });
   };
   open(0);
   player.Tap("Minus10");
@@ -93,7 +94,12 @@ TEST_F(DialogTest, TheNumberPickerOpensWithTheNumberGivenAndStepsWithinRange) {
   player.Tap("ButtonYes");
   open(-3);
   player.Tap("ButtonClose");
-  EXPECT_THAT(answers, ElementsAre(1, 9999, 25, 0, 12345, -3));
+  open(4);
+  player.Tap("Plus1");
+  player.Tap("ButtonNo");
+  EXPECT_THAT(answers, ElementsAre(std::pair(1, true), std::pair(9999, true), std::pair(25, false),
+                                   std::pair(0, true), std::pair(12345, true), std::pair(-3, false),
+                                   std::pair(4, false)));
 }
 
 TEST_F(DialogTest, TheTextFieldAnswersWithWhatWasTypedNeverTheHint) {

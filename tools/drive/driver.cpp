@@ -32,7 +32,7 @@ struct NetworkTally : FaultyNetwork::Counts {
   int expected_errors = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NetworkTally, passed, dropped, lost, delayed, garbled, late,
-                                   expected_errors)
+                                   late_finds, expected_errors)
 
 // What one launch hands on to the next.
 struct Progress {
@@ -49,10 +49,11 @@ struct Progress {
   int kills_done = 0;
   int64_t account = 0;
   bool was_killed = false;
+  int agreements = 0;  // Times that the game's copy of the account was found to be the server's.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, line, launches, ticks, monkey_acts_done, notes,
                                    faulty_network, network, kills_armed, kills_left, kills_done,
-                                   account, was_killed)
+                                   account, was_killed, agreements)
 
 // How long a launch may live before the driver kills it, in milliseconds. Long enough to reach
 // home and play there for a while; the kill may also come during the start-up.
@@ -69,15 +70,19 @@ void Report(const Progress& progress) {
   if (network.Total() > 0) {
     std::cout << fmt::format(
         "plumtail-drive: of {} requests, {} were dropped, {} lost their answer, {} were delayed "
-        "and {} garbled; {} copies of a request with a lost answer came late; {} errors followed "
-        "them\n",
+        "and {} garbled; {} copies of a request with a lost answer came late, {} of them finds "
+        "of a cat after its rest; {} errors followed them\n",
         network.Total(), network.dropped, network.lost, network.delayed, network.garbled,
-        network.late, network.expected_errors);
+        network.late, network.late_finds, network.expected_errors);
   }
   if (progress.kills_done > 0) {
     std::cout << fmt::format(
         "plumtail-drive: killed the game {} times, and it came back each time\n",
         progress.kills_done);
+  }
+  if (progress.agreements > 0) {
+    std::cout << fmt::format("plumtail-drive: the game agreed with its server {} times\n",
+                             progress.agreements);
   }
   std::cout << fmt::format("plumtail-drive: {} launches\n", progress.launches);
 }
@@ -313,6 +318,7 @@ class Launch {
     if (!differences.empty()) {
       throw PlayError("The game and its server disagree:\n" + Join(differences, "\n"));
     }
+    ++progress_.agreements;
   }
 
   void RequireCleanLog() const {

@@ -25,6 +25,11 @@ constexpr int kLookForStopMs = 50;
 // which a found cat rests.
 constexpr int kLeastLateSeconds = 41;
 constexpr int kMostLateSeconds = 110;
+// Half the late copies of a find come once the cat may hide again, after 120 or 180 s, when a new
+// find of it would be booked.
+constexpr std::string_view kFindPage = "/UserCatHideAndSeekAcquire.aspx";
+constexpr int kLeastLateFindSeconds = 181;
+constexpr int kMostLateFindSeconds = 200;
 
 enum class Fault { None, Drop, Lose, Delay, Garble };
 
@@ -158,7 +163,8 @@ class FaultyNetwork::Relay {
   void Serve(const Socket& client) {
     const auto request = client.ReadPost();
     if (!request) return;
-    const Fault fault = Draw();
+    const int number = ++arrived_;
+    const Fault fault = Draw(request->first.ends_with(kFindPage));
     // Closing without a word is what a broken connection looks like.
     if (fault == Fault::Drop) return void(spoilt_ = true);
     HoldIfLost(*request);
@@ -177,7 +183,9 @@ class FaultyNetwork::Relay {
     if (fault == Fault::Garble) length = Garble(status, body);
     if (fault == Fault::Delay)
       std::this_thread::sleep_for(std::chrono::milliseconds(Below(300, 4000)));
-    spoilt_ = fault == Fault::Garble;
+    // A delayed answer to an attempt that the client has given up on, while a later request is on
+    // its way, says nothing of what the client reads next.
+    if (number == arrived_) spoilt_ = fault == Fault::Garble;
     client.Write(status, body, length);
   }
 
@@ -189,19 +197,27 @@ class FaultyNetwork::Relay {
     // Any other request comes after the player has given up on that one.
     if (request != std::exchange(lost_, std::nullopt)) return;
     ++counts_.late;
-    held_for_ = std::uniform_int_distribution(kLeastLateSeconds, kMostLateSeconds)(chance_);
+    const bool after_rest = request.first.ends_with(kFindPage) && chance_() % 2 == 0;
+    if (after_rest) ++counts_.late_finds;
+    held_for_ =
+        after_rest
+            ? std::uniform_int_distribution(kLeastLateFindSeconds, kMostLateFindSeconds)(chance_)
+            : std::uniform_int_distribution(kLeastLateSeconds, kMostLateSeconds)(chance_);
     released_.wait(hold, [this] { return !held_for_ || stopping_; });
   }
 
   // About one request in eight meets a fault, each kind as often. It is counted as it is drawn,
   // so that the tally also holds the answers still on their way.
-  Fault Draw() {
+  Fault Draw(bool is_find) {
     const int roll = Below(0, 100);
-    const Fault fault = roll < 3    ? Fault::Drop
-                        : roll < 6  ? Fault::Lose
-                        : roll < 9  ? Fault::Delay
-                        : roll < 12 ? Fault::Garble
-                                    : Fault::None;
+    Fault fault = roll < 3    ? Fault::Drop
+                  : roll < 6  ? Fault::Lose
+                  : roll < 9  ? Fault::Delay
+                  : roll < 12 ? Fault::Garble
+                              : Fault::None;
+    // Finds are few, so a quarter more of them lose their answer: long runs then see their copies
+    // come late, some after the cat's rest.
+    if (is_find && fault == Fault::None && roll < 37) fault = Fault::Lose;
     const std::lock_guard hold(lock_);
     ++(counts_.*Counts::kAll[static_cast<size_t>(fault)]);
     return fault;
@@ -244,6 +260,7 @@ class FaultyNetwork::Relay {
   std::optional<double> held_for_;
   std::condition_variable released_;
   std::atomic<bool> spoilt_ = false;
+  std::atomic<int> arrived_ = 0;  // Requests, counted as they come.
   std::atomic<bool> stopping_ = false;
   Socket listener_;
   std::string address_;

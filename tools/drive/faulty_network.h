@@ -11,8 +11,8 @@ namespace plumtail {
 // A bad connection on loopback, in front of a game server: it passes most requests on, but drops
 // some before they arrive, loses the answers of others, holds some back for a while and garbles
 // some. The next copy of a request whose answer it lost it holds until the owner of the clock has
-// let more time pass than the server once waited for a retry. Only POST is relayed, which is all
-// that the game server speaks.
+// let more time pass than the server once waited for a retry, and some copies of a cat's find until
+// that cat's rest is over. Only POST is relayed, which is all that the game server speaks.
 class FaultyNetwork {
  public:
   // What happened to the requests so far.
@@ -24,6 +24,7 @@ class FaultyNetwork {
     int garbled = 0;
     int late =
         0;  // Copies of a request with a lost answer, held back for a while; also counted above.
+    int late_finds = 0;  // Of those, copies of a cat's find that came after the cat's rest.
 
     int Total() const { return passed + dropped + lost + delayed + garbled; }
     Counts& operator+=(const Counts& more) {
@@ -32,8 +33,9 @@ class FaultyNetwork {
     }
 
     // In the order of the faults, the first being none.
-    static constexpr int Counts::*kAll[] = {&Counts::passed,  &Counts::dropped, &Counts::lost,
-                                            &Counts::delayed, &Counts::garbled, &Counts::late};
+    static constexpr int Counts::*kAll[] = {&Counts::passed,    &Counts::dropped, &Counts::lost,
+                                            &Counts::delayed,   &Counts::garbled, &Counts::late,
+                                            &Counts::late_finds};
   };
 
   FaultyNetwork(std::string server, uint64_t seed);

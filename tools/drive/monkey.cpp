@@ -6,12 +6,18 @@
 #include "drive/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "home/map/home_manager.h"
 #include "ui/interface_manager.h"
 
 namespace plumtail {
 
 void Monkey::Act() {
   constexpr double kSkips[] = {5, 60, 600, 3600, 90'000};
+  // The spots lie mostly beyond the part of the map in view, so a cat is seldom found by chance.
+  if (Below(8) == 0) {
+    if (const auto cat = HidingCat()) return player_.Tap(*cat);
+  }
   const int roll = Below(100);
   if (roll < 68) {
     player_.Tap(SomeButton());
@@ -79,6 +85,18 @@ std::optional<Vec2> Monkey::WayOut() {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> Monkey::HidingCat() {
+  const auto home = IsHome() ? FindInScene<Home_Manager>() : nullptr;
+  if (!home) return std::nullopt;
+  const bool mine = home->CheckHideAndSeek(Home_Manager::kMyCatID);
+  if (!mine && !home->CheckHideAndSeek(Home_Manager::kMyCatID + 1)) return std::nullopt;
+  const Ref<Node> cat = FindInScene(mine ? "ButtonMyCat" : "ButtonFriendCat");
+  if (!cat) return std::nullopt;
+  // The map scrolls to it, as the player's drag would.
+  if (const Ref<ScrollView> map = cat->Parent()->GetAbove<ScrollView>()) map->Reveal(*cat);
+  return screen::TapPoint(*cat);
 }
 
 int Monkey::Below(size_t count) { return static_cast<int>(chance_() % count); }

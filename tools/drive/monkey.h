@@ -27,6 +27,8 @@ class Monkey {
   Vec2 Anywhere();
   Vec2 SomeButton();
   std::optional<Vec2> WayOut();
+  // Where to tap a cat that hides on the home map, with nothing over it.
+  std::optional<Vec2> HidingCat();
 
   Player& player_;
   // Its own, so that what it does never disturbs the game's draws.

@@ -25,9 +25,6 @@ constexpr TextId kLinkedElsewhere{"fail_logincode2"};
 
 constexpr int kResultLinkedElsewhere = 302;
 constexpr int kDeleteCodeCount = 1000;
-// The picker opens with it and answers it when it is cancelled. Opening with 0 would let a cancel
-// delete the account whenever the drawn code is 0; no drawn code can equal this.
-constexpr int kNoNumber = kDeleteCodeCount;
 
 struct Provider {
   AcccountLinkBenderType type;
@@ -156,8 +153,10 @@ void UI_Account::OnClick_CopyCode() {
 void UI_Account::OnClick_DeleteAccount() {
   PlaySE("touch");
   const int code = RandomInt(0, kDeleteCodeCount);
-  Ui().OpenInputNumber(Text(kDeleteQuestion, code), kNoNumber, [code](int answer) {
-    if (answer == code) DeleteAccount();
+  // A close answers the number that the picker opened with, which may be the code itself: only a
+  // confirmed number counts.
+  Ui().OpenInputNumber(Text(kDeleteQuestion, code), 0, [code](int answer, bool confirmed) {
+    if (confirmed && answer == code) DeleteAccount();
   });
 }
 

@@ -115,7 +115,7 @@ void UI_ExtentionPicture::OnCreate() {
 }
 
 void UI_ExtentionPicture::OnStart() {
-  if (!IsOnTrip()) return DestroyExtentionPicture();
+  if (!IsOnTrip()) return;
   if (IsBought()) {
     const Row* picture = Db().DB_PictureBySaveID.Find(Trip().ExtentionPictureID);
     if (!picture || !IsKnownOffer((*picture)["id"])) return;

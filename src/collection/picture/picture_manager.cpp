@@ -37,8 +37,10 @@ constexpr std::string_view kRareItem = "2";
 
 int NextPictureNumber() { return MainSystem::Instance().User.PictureTotalCount + 1; }
 
-// The post that an interrupted attempt at this picture has left. A home picture is drawn anew at
-// each attempt, so any post of that number is its own.
+// The post that an interrupted attempt at this picture has left. A post of another picture under
+// the same number (an interrupted home picture's, before a trip picture) is not reused: the feed
+// would show one picture while the collection and the cats' goodwill booked another. A home
+// picture is drawn anew at each attempt, so any post of that number is its own.
 const SNSContentInfo* EarlierPost(const PictureData& data) {
   const MainSystem& main = MainSystem::Instance();
   const auto id = main.ContentIDListByIdx.find(NextPictureNumber());

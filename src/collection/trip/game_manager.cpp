@@ -32,7 +32,8 @@ constexpr double kHomeTickSeconds = 1;
 
 ResultTravelingData& Trip() { return MainSystem::Instance().TravelingData; }
 
-// That tutorial hands out its trip's pictures, and ends the trip, itself.
+// That tutorial hands out its trip's pictures, and ends the trip, itself. A loop started by a home
+// start during it would hand out the same pictures again, and each would be taken twice.
 bool IsFilmTutorialRunning() { return Tuto_Manager::Instance().isTutorialForFilmeIng; }
 
 void HandOut(PictureData picture, Callback<> done) {
@@ -139,7 +140,8 @@ Routine Game_Manager::TripLoop() {
 
 void Game_Manager::TickTrip() {
   if (IsFilmTutorialRunning() || Ui().isInterfaceOnScreen()) return;
-  // A tutorial may have ended the trip with a picture untaken.
+  // A tutorial may have ended the trip with a picture untaken, which it then hands out itself: the
+  // loop would take that picture a second time.
   if (!Trip().isEnd && OpenDuePicture()) return;
   isStopTraveling_ = Trip().isEnd || Trip().TakePictureCount >= Trip().PictureCount;
   if (!isStopTraveling_) AnnounceDueOffer();

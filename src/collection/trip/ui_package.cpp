@@ -166,7 +166,7 @@ void UI_Package::RequestVideoFilm(int tries_left) {
 void UI_Package::OnClick_SetWallet() {
   PlaySE("touch");
   Ui().OpenInputNumber(Text(kPurseQuestion), Bag().Heart,
-                       Guard([this](int hearts) { SetWallet(hearts); }));
+                       Guard([this](int hearts, bool) { SetWallet(hearts); }));
 }
 
 void UI_Package::SetWallet(int hearts) {

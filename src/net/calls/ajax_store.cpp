@@ -28,14 +28,13 @@ template <typename Request>
 void ReportPayment(const Request& request, AnswerLog log, Callback<> also_apply,
                    Callback<bool, std::string> done) {
   const auto on_answer = [=](const auto& answer, const Request& sent) {
-    LogAnswer(log, Request::PageName, answer.ResultNumber);
     if (answer.ResultNumber != 0) return Call(done, false, std::to_string(answer.ResultNumber));
     std::ranges::for_each(sent.ShopRealMoney.AcquireRewardList, Credit);
     State().User.SumMoney += sent.ShopRealMoney.Price;
     Call(also_apply);
     Call(done, true, "SUCCESS");
   };
-  HttpManager::Instance()->RunRequest_Insistent(request, on_answer);
+  Ask(request, on_answer, {.log = log, .insists = true});
 }
 
 void BuyWithStars(int price, RewardItem goods, Callback<bool> done) {

@@ -131,8 +131,11 @@ void Ajax_UpdateGameData::UpdateHideAndSeek(HideAndSeekTypes type, Callback<bool
     ++(is_mine ? counts.HideAndSeekCountMyCat : counts.HideAndSeekCountFriendCat);
     State().User.Heart = answer.Heart;
   };
+  // The resend repeats the first frame's bytes, UpdateTime included, so a server that booked the
+  // find and lost its answer answers it as that find instead of booking another. The cat's rest
+  // thus counts from the first try.
   Send(UserCatHideAndSeekAcquireRequest{.UserHideAndSeek = find}, resultHandler, apply,
-       ResendWith([=] { UpdateHideAndSeek(type, resultHandler); }));
+       {.insists = true});
 }
 
 void Ajax_UpdateGameData::UpdateUserCash(int cash, Callback<bool> resultHandler) {

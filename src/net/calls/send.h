@@ -14,6 +14,9 @@ struct SendOptions {
   AnswerLog log = AnswerLog::InTestBuilds;
   // When no answer comes. Left empty, the gateway offers a resend or restarts the game.
   HttpManager::ErrorHandler on_error;
+  // Whatever kept the answer away, the gateway offers the resend, which repeats the first frame's
+  // bytes: a server that has booked the request and lost its answer then answers it as booked.
+  bool insists = false;
 };
 
 // Whatever kept the answer away, the player is offered a resend, which calls `again`.
@@ -31,6 +34,7 @@ void Ask(Request request, OnAnswer on_answer, SendOptions options = {}) {
   };
   HttpManager& gateway = *HttpManager::Instance();
   if constexpr (UserRequestPacket<Request>) {
+    if (options.insists) return gateway.RunRequest_Insistent(std::move(request), respond);
     gateway.RunRequest_User(std::move(request), respond, std::move(options.on_error));
   } else {
     gateway.RunRequest_Normal(std::move(request), respond, std::move(options.on_error));

@@ -38,6 +38,8 @@ void HttpManager::OnCreate() {
 
 void HttpManager::Initialize(int32_t contents_version_code) {
   LogInfo("httpManager Initialize {}", contents_version_code);
+  // The dropped requests will never deliver an outcome, so the gateway is freed here: left busy,
+  // it would hold every later request for good.
   StopRoutines();
   busy_ = false;
   actionObject_.reset();
@@ -107,11 +109,9 @@ void HttpManager::HandleAction_Error(ResponseState result, const std::string& me
   });
 }
 
-void HttpManager::Unhandled_ErrorCallBack(const std::string& message,
-                                          const std::exception* exception) {
+void HttpManager::Unhandled_ErrorCallBack(const std::string& message, const std::exception*) {
   LogInfo("HttpManager : Unhandled error exception! More detail see the next.");
   LogError("{}", message);
-  if (exception) LogWarning("{}", exception->what());
   OpenFailureDialog(kRestart, Guard([this] { Restart(); }));
 }
 

@@ -42,7 +42,8 @@ class HttpManager final : public Component {
     RunUser(Prepare(std::move(packet), std::move(actionResponse), std::move(actionError),
                     &PlumHttpGameRequester::RequestUser<Request>));
   }
-  // For a request that a restart would lose for good: every failure offers the resend.
+  // For a request that a restart would lose for good, or that a new copy would book twice: every
+  // failure offers the resend.
   template <UserRequestPacket Request>
   void RunRequest_Insistent(Request packet, ResponseHandler<Request> actionResponse) {
     const auto request = Prepare(std::move(packet), std::move(actionResponse), {},

@@ -25,8 +25,8 @@ void FindCat(Visit& visit, const UserCatHideAndSeekAcquireRequest& request,
   const bool is_mine = find.HideAndSeekType == HideAndSeekTypes::MY_CAT;
   Require(is_mine || find.HideAndSeekType == HideAndSeekTypes::FRIEND_CAT);
   Finds& finds = is_mine ? player.my_cat : player.friend_cats;
-  // The resend of a find whose answer was lost is a new request with a later time. The cat found
-  // first is still resting then, so it books nothing.
+  // The resend of a find whose answer was lost repeats its frame, and has the booked answer. A new
+  // find of a cat that is still resting books nothing.
   Require(visit.now >= finds.next_time, Result::AlreadyTaken);
   finds.next_time = find.UpdateTime;
   Add(finds.count);

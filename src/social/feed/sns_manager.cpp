@@ -94,14 +94,13 @@ void SNS_Manager::StartSNS() {
 void SNS_Manager::OnClick_Close() {
   PlaySE("cancel");
   if (const auto badge = FindInScene<UI_CheckBadge_HeartIcon>()) badge->CheckSNSHeartCount();
-  // Only here: a visit to a side window comes back to the same page.
-  MainSystem::Instance().SNSContentListLoadPageNumber = 0;
   DisablePanel();
 }
 
 void SNS_Manager::DisablePanel() {
   DestroyTiles();
   mainPanel_->SetActive(false);
+  MainSystem::Instance().SNSContentListLoadPageNumber = 0;
   if (const auto home = FindInScene<Game_Manager>()) home->ResetGameScene();
   Ui().isSNSScreen = false;
   GameAdManager::Instance().RemoveBanner();

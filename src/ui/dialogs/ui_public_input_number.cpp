@@ -18,7 +18,7 @@ constexpr size_t kDigits = 4;
 }  // namespace
 
 void Interface_Manager::OpenInputNumber(const std::string& message, int defaultNumber,
-                                        Callback<int> done) {
+                                        Callback<int, bool> done) {
   Push<UI_Public_InputNumber>("SystemUI_InputCount")
       ->ShowInputNumber(message, defaultNumber, std::move(done));
 }
@@ -33,7 +33,7 @@ void UI_Public_InputNumber::OnCreate() {
 }
 
 void UI_Public_InputNumber::ShowInputNumber(const std::string& message, int defaultNumber,
-                                            Callback<int> done) {
+                                            Callback<int, bool> done) {
   Find<Label>("textMessage")->SetText(message);
   ConfirmResultHandler_ = std::move(done);
   setNumber_ = prevNumber_ = defaultNumber;
@@ -53,14 +53,15 @@ void UI_Public_InputNumber::OnClick_ResetWalletNumber() { OnChange_WalletNumber(
 void UI_Public_InputNumber::OnClick_Close() {
   PlaySE("cancel");
   Close();
-  Call(std::exchange(ConfirmResultHandler_, {}), prevNumber_);
+  Call(std::exchange(ConfirmResultHandler_, {}), prevNumber_, false);
 }
 
 void UI_Public_InputNumber::OnClick_Confirm(int value) {
   PlaySE(value == 1 ? "touch" : "cancel");
   ScaleAnswerButtons(0);  // So that no second press lands.
   Close();
-  Call(std::exchange(ConfirmResultHandler_, {}), value == 1 ? setNumber_ : prevNumber_);
+  const bool confirmed = value == 1;
+  Call(std::exchange(ConfirmResultHandler_, {}), confirmed ? setNumber_ : prevNumber_, confirmed);
 }
 
 void UI_Public_InputNumber::ScaleAnswerButtons(float scale) {

@@ -7,10 +7,11 @@
 namespace plumtail {
 
 // Picks a number from 0 to 9999 with step buttons. It opens with the number as it is given, even
-// one outside that range, and cancelling answers that number; the back key gives no answer at all.
+// one outside that range, and cancelling answers that number, unconfirmed; the back key gives no
+// answer at all.
 class UI_Public_InputNumber final : public Window {
  public:
-  void ShowInputNumber(const std::string& message, int defaultNumber, Callback<int> done);
+  void ShowInputNumber(const std::string& message, int defaultNumber, Callback<int, bool> done);
 
   void OnChange_WalletNumber(int add);
   void OnClick_ResetWalletNumber();
@@ -23,7 +24,7 @@ class UI_Public_InputNumber final : public Window {
   void ScaleAnswerButtons(float scale);
   void ShowDigits();
 
-  Callback<int> ConfirmResultHandler_;
+  Callback<int, bool> ConfirmResultHandler_;
   int setNumber_ = 0;
   int prevNumber_ = 0;
 };

@@ -97,6 +97,15 @@ TEST_F(OfferTest, AStoredOfferThatTheTableLacksIsDropped) {
   EXPECT_FALSE(MainSystem::LoadLocal_String(kOfferKey));
 }
 
+TEST_F(OfferTest, AHomeStartWithNoTripLeavesTheStoredOfferToTheNextRoll) {
+  Roll();
+  trip.isEnd = true;
+  ReloadScene();
+  player.Wait(1);
+  player.Absent("buttonExtention");
+  EXPECT_EQ(MainSystem::LoadLocal_String(kOfferKey), kPancakes);
+}
+
 TEST_F(OfferTest, NothingIsSentWithoutStarsOrOnceTheTripIsOver) {
   OpenOffer();
   Scripted().AnswerResult(1);

@@ -1,5 +1,8 @@
+#include <httplib.h>
+
 #include "core/player/tuto_manager.h"
 #include "core/time_sys.h"
+#include "drive/server_client.h"
 #include "home/map/draw_among.h"
 #include "home/map/event_manager.h"
 #include "home/map/ui_hide_and_seek_cat.h"
@@ -166,6 +169,89 @@ TEST_F(HideAndSeekTest, ARefusedFindEndsTheHidingOnlyWhenTheBalancesArrive) {
   EXPECT_FALSE(granted);
   EXPECT_FALSE(Ui().isShowLoading());
 }
+
+// Passes each request on to the game's server, and breaks off the answers of the next few once the
+// server has booked them.
+class LosingRelay {
+ public:
+  explicit LosingRelay(std::string server) {
+    relay_.Post(
+        "/(.*)", [this, server](const httplib::Request& request, httplib::Response& response) {
+          httplib::Client client(server);
+          const httplib::Result answer =
+              client.Post(request.path, request.body, request.get_header_value("Content-Type"));
+          if (!answer) return void(response.status = 502);
+          if (losses > 0) {
+            --losses;
+            return response.set_content_provider(
+                answer->body.size() + 1, "text/plain",
+                [](size_t, size_t, httplib::DataSink&) { return false; });
+          }
+          response.status = answer->status;
+          response.set_content(answer->body, "text/plain");
+        });
+    address_ = "http://127.0.0.1:" + std::to_string(relay_.bind_to_any_port("127.0.0.1"));
+    listener_ = std::thread([this] { relay_.listen_after_bind(); });
+    while (!relay_.is_running()) std::this_thread::yield();
+  }
+  ~LosingRelay() {
+    relay_.stop();
+    listener_.join();
+  }
+
+  const std::string& Address() const { return address_; }
+
+  std::atomic<int> losses = 0;
+
+ private:
+  httplib::Server relay_;
+  std::string address_;
+  std::thread listener_;
+};
+
+// The player finds the cat, the server books it, and all three tries lose the answer. The player
+// presses the resend at once, or once the cat's rest has run out.
+class LostFindTest : public HideAndSeekTest, public testing::WithParamInterface<double> {
+ protected:
+  LostFindTest() : server(Engine::Get().GetSettings(), main.GameServerURL) {
+    server.identity = {main.Info.UserKey, main.Info.UUID};
+    player.Wait(1);
+    main.GameServerURL = relay.Address();
+    HttpManager::Instance()->Initialize(3);
+    HttpManager::Instance()->SetUserSessionInfo(main.Info.UserKey, main.Info.UUID);
+  }
+
+  ServerClient server;
+  LosingRelay relay{main.GameServerURL};
+};
+
+TEST_P(LostFindTest, IsBookedOnceAndRestsFromTheFirstTry) {
+  const int hearts = main.User.Heart;
+  const int finds = main.Counts.HideAndSeekCountMyCat;
+  const DateTime rested = Now().AddSeconds(SettingInt({"hide_time_me"}));
+  Home()->StartHideAndSeek(CatType::MyCat);
+  relay.losses = 3;
+  player.Tap("ButtonMyCat");
+  player.Until("SystemUI_SelectButtons", "@146");
+  EXPECT_EQ(relay.losses, 0);
+
+  player.Skip(GetParam());
+  player.Tap("SystemUI_SelectButtons/Button0");
+  player.Until([&] { return !Home()->CheckHideAndSeek(kMine) && !Ui().isShowLoading(); },
+               "the end of the find");
+  EXPECT_EQ(main.User.Heart, hearts + SettingInt({"hide_reward_me"}));
+  EXPECT_EQ(main.Counts.HideAndSeekCountMyCat, finds + 1);
+  EXPECT_NEAR((main.HideAndSeekData.MyCatCooltime - rested).TotalSeconds(), 0, 1);
+
+  const auto booked = server.Send<UserCatHideAndSeekRequest>();
+  EXPECT_EQ(booked.MyCatAcquireCount, finds + 1);
+  EXPECT_NEAR((booked.MyCatTime - main.HideAndSeekData.MyCatCooltime).TotalSeconds(), 0, 0.01);
+  EXPECT_EQ(server.Send<UserHaveMoneyRequest>().Heart, main.User.Heart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resent, LostFindTest, testing::Values(0.0, 200.0), [](const auto& info) {
+  return info.param == 0 ? "AtOnce" : "AfterTheRest";
+});
 
 TEST_F(HideAndSeekTest, NoCatHidesBeforeTheFirstTutorialEnds) {
   Set("hide_prob_me", "100");

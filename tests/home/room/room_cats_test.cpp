@@ -146,5 +146,22 @@ TEST_F(RoomCatsTest, AHeartComesAfterTheRestAndFindsTheCatOnlyWhileItHides) {
   EXPECT_FALSE(Home()->CheckHideAndSeek(Home_Manager::kMyCatID));
 }
 
+TEST_F(RoomCatsTest, AHeartWaitsTheWholeSecondsOfTheRestThatAreLeft) {
+  constexpr char kHeart[] = "RoomEditor/room_plum/Heart";
+  Furnish(kCushion, 3, 3);
+  Open();
+  // The game's clock moves a second at a time. Most of a second after its step, less than one
+  // second of the rest is left well before the two whole seconds have passed.
+  const DateTime step = Now();
+  player.Until([&] { return Now() != step; }, "the clock's step");
+  player.Wait(0.6);
+  main.HideAndSeekData.MyCatCooltime = Now().AddSeconds(2.5);
+  Editor().Find<RoomCat_Manager>("Cats")->MyCatReadyHeart();
+  player.Wait(1.8);
+  player.Absent(kHeart);
+  player.Wait(0.3);
+  player.Expect(kHeart);
+}
+
 }  // namespace
 }  // namespace plumtail

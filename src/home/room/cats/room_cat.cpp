@@ -1,5 +1,8 @@
 #include "home/room/cats/room_cat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/lookups.h"
 #include "core/main_system.h"
 #include "core/sound/sound_system.h"
@@ -150,7 +153,7 @@ void RoomCat::RefreshHeart() {
 }
 
 Routine RoomCat::ShowHeartInTime() {
-  co_await Until([this] { return (heartActiveTime_ - Now()).TotalSeconds() < 1; });
+  co_await Seconds(std::max(0.0, std::floor((heartActiveTime_ - Now()).TotalSeconds())));
   ActiveButton(true);
   activeHeart_ = false;
 }
