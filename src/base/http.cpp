@@ -26,6 +26,7 @@ struct HttpTransfer::Exchange {
   std::atomic<bool> dropped = false;
   // The worker's.
   bool too_large = false;
+  int sent = 0;  // Times that the request has been about to go out.
   curl_slist* headers = nullptr;
   CURL* curl = nullptr;
 };
@@ -80,6 +81,15 @@ size_t Append(char* bytes, size_t, size_t count, void* data) {
   return count;
 }
 
+// A POST that a server has read may have been booked, so it goes out once. When a kept connection
+// dies before any byte of the answer, the library would send the request again on a fresh one by
+// itself; that ends the exchange instead, and whoever made it decides whether to ask again.
+int BeforeSending(void* data, char*, char*, int, int) {
+  auto& exchange = *static_cast<Exchange*>(data);
+  const bool again = ++exchange.sent > 1 && exchange.request.body;
+  return again ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
 void Configure(CURL* curl, Exchange& exchange) {
   const HttpRequest& request = exchange.request;
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
@@ -108,6 +118,8 @@ void Configure(CURL* curl, Exchange& exchange) {
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, exchange.headers);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+  curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, BeforeSending);
+  curl_easy_setopt(curl, CURLOPT_PREREQDATA, &exchange);
   curl_easy_setopt(curl, CURLOPT_PRIVATE, &exchange);
   exchange.curl = curl;
 }
@@ -257,9 +269,14 @@ class Worker {
     HttpResult& result = exchange->result;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    result.outcome = exchange->too_large ? HttpResult::Outcome::TooLarge : OutcomeOf(code);
+    const bool unanswered = exchange->sent > 1 && code == CURLE_ABORTED_BY_CALLBACK;
+    result.outcome = exchange->too_large ? HttpResult::Outcome::TooLarge
+                     : unanswered        ? HttpResult::Outcome::Broken
+                                         : OutcomeOf(code);
     result.status = static_cast<int>(status);
-    if (result.outcome == HttpResult::Outcome::TooLarge) {
+    if (unanswered) {
+      result.error = "The connection closed before the answer came";
+    } else if (result.outcome == HttpResult::Outcome::TooLarge) {
       result.error =
           fmt::format("The answer is longer than {} bytes", exchange->request.largest_answer);
       result.body.clear();
