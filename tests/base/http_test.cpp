@@ -76,8 +76,9 @@ class ForgetfulServer {
           received_[*body].push_back(connections);
         }
         if (request == 0) {
-          const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                     std::to_string(body->size()) + "\r\n\r\n" + *body;
+          const std::string answer =
+              "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body->size()) + "\r\n\r\n" +
+              *body;
           if (send(connection, answer.data(), answer.size(), MSG_NOSIGNAL) < 0) break;
         }
       }
@@ -131,9 +132,9 @@ TEST(HttpTransferTest, APostIsSentOnceEvenWhenItsKeptConnectionDies) {
   const HttpResult third = Post(server.Address(), "third");
 
   // The second went on the first's connection.
-  EXPECT_THAT(server.Received(), ElementsAre(Pair("first", ElementsAre(1)),
-                                             Pair("second", ElementsAre(1)),
-                                             Pair("third", SizeIs(1))));
+  EXPECT_THAT(server.Received(),
+              ElementsAre(Pair("first", ElementsAre(1)), Pair("second", ElementsAre(1)),
+                          Pair("third", SizeIs(1))));
   EXPECT_EQ(first.body, "first");
   EXPECT_EQ(second.outcome, HttpResult::Outcome::Broken);
   EXPECT_FALSE(second.error.empty());
