@@ -58,10 +58,10 @@ class FieldWriter {
     if (!text.IsNull()) wire_.Text(number, text);
   }
   [[gnu::always_inline]] void operator()(uint32_t number, TimeSpan span) {
-    if (span != TimeSpan()) wire_.Time(number, ToWireTime(span));
+    if (span != TimeSpan()) wire_.Time(number, [span] { return ToWireTime(span); });
   }
   [[gnu::always_inline]] void operator()(uint32_t number, DateTime date) {
-    wire_.Time(number, ToWireTime(date));
+    wire_.Time(number, [date] { return ToWireTime(date); });
   }
   void operator()(uint32_t number, const Record auto& record) { Always(number, record); }
   template <Record T>
@@ -92,11 +92,11 @@ class FieldWriter {
 // Appends a message's fields to the output: sized first, then written into room made once.
 template <typename Write>
 void WriteFields(std::string& output, const Write& write) {
-  std::vector<uint32_t>& lengths = ReusedLengths();
-  WireSizer sizer(lengths);
+  WireNotes& notes = ReusedNotes();
+  WireSizer sizer(notes);
   FieldWriter counting(sizer);
   write(counting);
-  WireWriter writer(output, sizer.Size(), lengths);
+  WireWriter writer(output, sizer.Size(), notes);
   FieldWriter writing(writer);
   write(writing);
 }

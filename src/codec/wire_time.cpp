@@ -1,7 +1,6 @@
 #include "codec/wire_time.h"
 
 #include <array>
-#include <limits>
 
 #include "codec/protocol_error.h"
 
@@ -17,28 +16,11 @@ constexpr std::array<int64_t, 6> kUnits = {
     TimeSpan::kTicksPerDay,    TimeSpan::kTicksPerHour,        TimeSpan::kTicksPerMinute,
     TimeSpan::kTicksPerSecond, TimeSpan::kTicksPerMillisecond, 1};
 
-// On this scale 1 is the greatest time and -1 the least.
-constexpr uint64_t kExtremeScale = 15;
-constexpr int64_t kGreatest = std::numeric_limits<int64_t>::max();
-constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+using wire::kExtremeScale;
+using wire::kGreatest;
+using wire::kLeast;
 
 using ScaledTime = WireTime;
-
-// The divisions are by constants, which the compiler turns into multiplications.
-ScaledTime ToScaled(int64_t ticks) {
-  if (ticks == kGreatest) return {1, kExtremeScale};
-  if (ticks == kLeast) return {-1, kExtremeScale};
-  if (ticks % TimeSpan::kTicksPerMillisecond != 0) return {ticks, 5};
-  const int64_t milliseconds = ticks / TimeSpan::kTicksPerMillisecond;
-  if (milliseconds % 1000 != 0) return {milliseconds, 4};
-  const int64_t seconds = milliseconds / 1000;
-  if (seconds % 60 != 0) return {seconds, 3};
-  const int64_t minutes = seconds / 60;
-  if (minutes % 60 != 0) return {minutes, 2};
-  const int64_t hours = minutes / 60;
-  if (hours % 24 != 0) return {hours, 1};
-  return {hours / 24, 0};
-}
 
 int64_t ToTicks(ScaledTime time) {
   if (time.scale == kExtremeScale && time.value == 1) return kGreatest;
@@ -87,17 +69,7 @@ ReceivedTime ReadTime(WireReader& reader) {
   return {ToTicks(time), kind};
 }
 
-TimeSpan SinceEpoch(DateTime date) {
-  if (date == DateTime::Max()) return TimeSpan(kGreatest);
-  if (date == DateTime()) return TimeSpan(kLeast);
-  return date - DateTime::UnixEpoch();
-}
-
 }  // namespace
-
-WireTime ToWireTime(TimeSpan span) { return ToScaled(span.Ticks()); }
-
-WireTime ToWireTime(DateTime date) { return ToWireTime(SinceEpoch(date)); }
 
 TimeSpan ReadTimeSpan(WireReader& reader) { return TimeSpan(ReadTime(reader).ticks); }
 
