@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -51,8 +52,9 @@ class FieldWriter {
   [[gnu::always_inline]] void operator()(uint32_t number, T value) {
     if (value != T{}) Always(number, value);
   }
+  // Written unless it equals 0, as -0 does; tested on its bits, which takes no float compare.
   [[gnu::always_inline]] void operator()(uint32_t number, float value) {
-    if (value != 0) wire_.Float(number, value);
+    if ((std::bit_cast<uint32_t>(value) & 0x7fff'ffff) != 0) wire_.Float(number, value);
   }
   [[gnu::always_inline]] void operator()(uint32_t number, const NullableText& text) {
     if (!text.IsNull()) wire_.Text(number, text);

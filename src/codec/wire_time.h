@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -44,7 +45,74 @@ inline WireTime ToWireTime(DateTime date) {
   return ToWireTime(date - DateTime::UnixEpoch());
 }
 
-TimeSpan ReadTimeSpan(WireReader& reader);
-DateTime ReadDateTime(WireReader& reader);
+namespace wire {
+
+constexpr uint32_t kTimeKindField = 3;
+
+// By scale.
+constexpr std::array<int64_t, 6> kUnits = {
+    TimeSpan::kTicksPerDay,    TimeSpan::kTicksPerHour,        TimeSpan::kTicksPerMinute,
+    TimeSpan::kTicksPerSecond, TimeSpan::kTicksPerMillisecond, 1};
+
+[[noreturn, gnu::cold]] void BadTime(const char* problem);
+
+inline int64_t ToTicks(WireTime time) {
+  if (time.scale == kExtremeScale && time.value == 1) return kGreatest;
+  if (time.scale == kExtremeScale && time.value == -1) return kLeast;
+  if (time.scale >= kUnits.size()) BadTime("a time has no such scale");
+  int64_t ticks = 0;
+  if (__builtin_mul_overflow(time.value, kUnits[time.scale], &ticks)) {
+    BadTime("a time is out of range");
+  }
+  return ticks;
+}
+
+struct ReceivedTime {
+  int64_t ticks = 0;
+  DateTimeKind kind = DateTimeKind::Unspecified;
+};
+
+// Inline too, as a login's answer holds four times and a feed two a post.
+inline ReceivedTime ReadTime(WireReader& reader) {
+  if (reader.Type() == WireType::Fixed64) return {reader.Fixed64()};
+
+  WireReader fields = reader.Type() == WireType::GroupStart ? reader.Group() : reader.Message();
+  WireTime time;
+  DateTimeKind kind = DateTimeKind::Unspecified;
+  while (fields.NextField()) {
+    switch (fields.Number()) {
+      case kTimeValueField:
+        time.value = fields.Zigzag();
+        break;
+      case kTimeScaleField:
+        time.scale = fields.UInt64();
+        break;
+      case kTimeKindField: {
+        const uint64_t read = fields.UInt64();
+        if (read > static_cast<uint64_t>(DateTimeKind::Local)) BadTime("a time has no such kind");
+        kind = static_cast<DateTimeKind>(read);
+        break;
+      }
+      default:
+        fields.Skip();
+    }
+  }
+  return {ToTicks(time), kind};
+}
+
+}  // namespace wire
+
+inline TimeSpan ReadTimeSpan(WireReader& reader) { return TimeSpan(wire::ReadTime(reader).ticks); }
+
+inline DateTime ReadDateTime(WireReader& reader) {
+  const auto [ticks, kind] = wire::ReadTime(reader);
+  if (ticks == wire::kGreatest) return DateTime::Max();
+  if (ticks == wire::kLeast) return DateTime();
+  constexpr int64_t kEpoch = DateTime::kUnixEpochTicks;
+  if (ticks < -kEpoch || ticks > DateTime::kMaxTicks - kEpoch) {
+    wire::BadTime("a date is outside the years 1 to 9999");
+  }
+  return DateTime(kEpoch + ticks, kind);
+}
 
 }  // namespace plumtail
