@@ -39,10 +39,12 @@ inline WireTime ToWireTime(TimeSpan span) {
   return {hours / 24, 0};
 }
 
+// On the date's ticks, which need no check of their range.
 inline WireTime ToWireTime(DateTime date) {
-  if (date == DateTime::Max()) return ToWireTime(TimeSpan(wire::kGreatest));
-  if (date == DateTime()) return ToWireTime(TimeSpan(wire::kLeast));
-  return ToWireTime(date - DateTime::UnixEpoch());
+  const int64_t ticks = date.Ticks();
+  if (ticks == DateTime::kMaxTicks) return ToWireTime(TimeSpan(wire::kGreatest));
+  if (ticks == 0) return ToWireTime(TimeSpan(wire::kLeast));
+  return ToWireTime(TimeSpan(ticks - DateTime::kUnixEpochTicks));
 }
 
 namespace wire {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <protozero/types.hpp>
 #include <protozero/varint.hpp>
@@ -34,7 +35,10 @@ inline uint64_t Tag(uint32_t number, protozero::pbf_wire_type type) {
 inline size_t TagLength(uint32_t number) {
   return protozero::length_of_varint(Tag(number, protozero::pbf_wire_type::varint));
 }
-inline size_t VarintLength(uint64_t value) { return protozero::length_of_varint(value); }
+// Seven bits a byte, counted without a loop: ceil(bits / 7) is (bits * 9 + 64) / 64 for 1 to 64.
+inline size_t VarintLength(uint64_t value) {
+  return (static_cast<size_t>(std::bit_width(value | 1)) * 9 + 64) / 64;
+}
 
 inline size_t TimeLength(WireTime time) {
   size_t length = 0;
