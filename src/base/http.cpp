@@ -2,13 +2,15 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace plumtail {
@@ -18,14 +20,15 @@ using Steady = std::chrono::steady_clock;
 struct HttpTransfer::Exchange {
   HttpRequest request;
   Steady::time_point since = Steady::now();
-  // Written by the worker alone until `done`, and then read by the owner alone.
+  // Written by whoever drives the exchanges until `done`, and then read by the owner alone.
   HttpResult result;
   std::atomic<int64_t> received = 0;
   std::atomic<int64_t> expected = 0;
   std::atomic<bool> done = false;
   std::atomic<bool> dropped = false;
-  // The worker's.
+  // Whoever drives the exchanges'.
   bool too_large = false;
+  int sent = 0;  // Times that the request has been about to go out.
   curl_slist* headers = nullptr;
   CURL* curl = nullptr;
 };
@@ -80,40 +83,60 @@ size_t Append(char* bytes, size_t, size_t count, void* data) {
   return count;
 }
 
-void Configure(CURL* curl, Exchange& exchange) {
-  const HttpRequest& request = exchange.request;
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+// A POST that a server has read may have been booked, so it goes out once. When a kept connection
+// dies before any byte of the answer, the library would send the request again on a fresh one by
+// itself; that ends the exchange instead, and whoever made it decides whether to ask again.
+int BeforeSending(void* data, char*, char*, int, int) {
+  auto& exchange = *static_cast<Exchange*>(data);
+  const bool again = ++exchange.sent > 1 && exchange.request.body;
+  return again ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
+// What every exchange asks alike, set once on each handle, which is kept for the next exchange.
+void Prepare(CURL* curl) {
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   // Without it, dropping a transfer would wait for a name look-up that is still under way.
   curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, BeforeSending);
+}
+
+// Each option that one exchange sets for itself, every exchange sets.
+void Configure(CURL* curl, Exchange& exchange) {
+  const HttpRequest& request = exchange.request;
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
+  // Read each time, as the list of names to reach directly may grow while the process runs.
   const char* bypass = std::getenv("no_proxy");
   const std::string direct = std::string("localhost,127.0.0.0/8,::1,") + (bypass ? bypass : "");
   curl_easy_setopt(curl, CURLOPT_NOPROXY, direct.c_str());
   if (request.body) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{std::ssize(*request.body)});
+  } else {
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   }
-  if (request.largest_answer > 0) {
-    // Refuses a declared length before any of the body comes.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.largest_answer});
-  }
+  // Refuses a declared length before any of the body comes; 0 is no limit.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                   curl_off_t{std::max<int64_t>(request.largest_answer, 0)});
   exchange.headers = curl_slist_append(nullptr, "Expect:");
   for (const auto& header : request.headers) {
     exchange.headers = curl_slist_append(exchange.headers, header.c_str());
   }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, exchange.headers);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
-  curl_easy_setopt(curl, CURLOPT_PRIVATE, &exchange);
+  curl_easy_setopt(curl, CURLOPT_PREREQDATA, &exchange);
   exchange.curl = curl;
 }
 
-// The one thread that runs every exchange of the process, over one set of open connections. A
-// new transfer and a new connection for each request cost more than the local server's answer.
+// Every exchange of the process runs on one multi handle, over one set of open connections: a new
+// transfer and a new connection for each request cost more than the local server's answer. The
+// handle is driven by the worker thread, or by a thread that waits for the exchanges, which then
+// runs them itself, as a plain client would: a hand-off to the worker and back would cost two
+// wake-ups of a sleeping thread for each request, the time of the local server's answer again.
 class Worker {
  public:
   // The worker of this process, made on first use unless `make` is false; none once the process
@@ -143,15 +166,13 @@ class Worker {
   }
 
   ~Worker() {
-    {
-      const std::lock_guard hold(lock_);
-      stopping_ = true;
-    }
-    curl_multi_wakeup(multi_);
+    stopping_ = true;
+    Wake();
     thread_.join();
     for (const auto& [curl, exchange] : active_) Release(curl, *exchange);
     for (CURL* curl : idle_) curl_easy_cleanup(curl);
     curl_multi_cleanup(multi_);
+    close(wake_);
   }
 
   void Add(std::shared_ptr<Exchange> exchange) {
@@ -160,7 +181,7 @@ class Worker {
       running_.push_back(exchange);
       incoming_.push_back(std::move(exchange));
     }
-    curl_multi_wakeup(multi_);
+    Wake();
   }
 
   void Drop(const std::shared_ptr<Exchange>& exchange) {
@@ -169,69 +190,158 @@ class Worker {
       exchange->dropped = true;
       std::erase(running_, exchange);
     }
-    one_ended_.notify_all();
-    if (!exchange->done) curl_multi_wakeup(multi_);
+    if (!exchange->done) Wake();
   }
 
+  // Only tests and tools wait, standing in for the game's loop, which takes an answer at its next
+  // step without sleeping on it.
   void WaitForAll(std::chrono::milliseconds patience) {
-    // Only tests and tools wait, standing in for the game's loop, which takes an answer at its
-    // next step without sleeping on it. An answer from the local server mostly comes sooner than
-    // a sleeping thread is woken, so look for a while before sleeping.
-    const Steady::time_point awake_until = Steady::now() + std::chrono::microseconds(500);
-    while (Steady::now() < awake_until) {
-      {
-        const std::lock_guard peek(lock_);
-        if (running_.empty()) return;
+    if (Until(patience) <= Steady::now()) return;
+    {
+      const std::lock_guard drive(driving_);
+      Watch watch;
+      for (;;) {
+        Step(watch);
+        const Steady::time_point until = Until(patience);
+        if (until <= Steady::now()) break;
+        watch = Watched(until);
+        Sleep(watch);
       }
-      std::this_thread::yield();
+      if (active_.empty()) return;
     }
-    std::unique_lock hold(lock_);
-    for (;;) {
-      Steady::time_point until;
-      for (const auto& exchange : running_) until = std::max(until, exchange->since + patience);
-      if (until <= Steady::now()) return;
-      one_ended_.wait_until(hold, until);
-    }
+    // The worker sleeps on the sockets that it last saw, and the exchanges left running may have
+    // others now.
+    Wake();
   }
 
  private:
+  // The sockets that the handle waits on, with the wake-up's first, and until when.
+  struct Watch {
+    std::vector<pollfd> sockets;
+    Steady::time_point until;
+  };
+
   Worker() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = initialised == CURLE_OK ? curl_multi_init() : nullptr;
-    if (!multi_) throw std::runtime_error("The HTTP client cannot start");
+    wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (!multi_ || wake_ < 0) throw std::runtime_error("The HTTP client cannot start");
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, OnSocket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, OnTimer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
     thread_ = std::thread(&Worker::Run, this);
   }
 
+  // When the oldest wait for the exchanges still running ends; none when there are none.
+  Steady::time_point Until(std::chrono::milliseconds patience) {
+    const std::lock_guard hold(lock_);
+    Steady::time_point until;
+    for (const auto& exchange : running_) until = std::max(until, exchange->since + patience);
+    return until;
+  }
+
   void Run() {
-    for (;;) {
-      std::vector<std::shared_ptr<Exchange>> arrived;
+    constexpr auto kLongestSleep = std::chrono::seconds(1);
+    Watch watch;
+    while (!stopping_) {
       {
-        const std::lock_guard hold(lock_);
-        if (stopping_) return;
-        arrived.swap(incoming_);
+        // A thread that waits may hold it, and then runs every exchange itself.
+        const std::lock_guard drive(driving_);
+        Step(watch);
+        watch = Watched(Steady::now() + kLongestSleep);
       }
-      for (auto& exchange : arrived) Begin(std::move(exchange));
-      for (auto entry = active_.begin(); entry != active_.end();) {
-        if (!entry->second->dropped) {
-          ++entry;
-          continue;
-        }
-        Release(entry->first, *entry->second);
-        entry = active_.erase(entry);
-      }
-      int running = 0;
-      curl_multi_perform(multi_, &running);
-      int queued = 0;
-      while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
-      }
-      for (const auto& [curl, exchange] : active_) {
-        curl_off_t length = 0;
-        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        exchange->expected = length;
-      }
-      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+      Sleep(watch);
     }
+  }
+
+  void Wake() {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
+  }
+
+  // Under `driving_`, the rest of the private members too: takes in the exchanges that have
+  // arrived, lets go of those that were dropped, and hands the handle what happened on `watch`.
+  void Step(const Watch& watch) {
+    uint64_t wakes = 0;
+    [[maybe_unused]] const ssize_t read_back = read(wake_, &wakes, sizeof wakes);
+    std::vector<std::shared_ptr<Exchange>> arrived;
+    {
+      const std::lock_guard hold(lock_);
+      arrived.swap(incoming_);
+    }
+    for (auto& exchange : arrived) Begin(std::move(exchange));
+    for (auto entry = active_.begin(); entry != active_.end();) {
+      if (!entry->second->dropped) {
+        ++entry;
+        continue;
+      }
+      Release(entry->first, *entry->second);
+      entry = active_.erase(entry);
+    }
+    int running = 0;
+    for (const pollfd& socket : watch.sockets) {
+      if (socket.fd == wake_ || socket.revents == 0) continue;
+      // A socket may have closed since it was watched, or another thread may have seen to it
+      // first: the handle takes news of a socket that it does not know, or that has nothing
+      // to read, in its stride.
+      const int events = (socket.revents & (POLLIN | POLLHUP) ? CURL_CSELECT_IN : 0) |
+                         (socket.revents & POLLOUT ? CURL_CSELECT_OUT : 0) |
+                         (socket.revents & POLLERR ? CURL_CSELECT_ERR : 0);
+      curl_multi_socket_action(multi_, socket.fd, events, &running);
+    }
+    while (timer_ && *timer_ <= Steady::now()) {
+      timer_.reset();
+      curl_multi_socket_action(multi_, CURL_SOCKET_TIMEOUT, 0, &running);
+    }
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+      if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
+    }
+    for (const auto& [curl, exchange] : active_) {
+      curl_off_t length = 0;
+      curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      exchange->expected = length;
+    }
+  }
+
+  Watch Watched(Steady::time_point until) const {
+    Watch watch{{{.fd = wake_, .events = POLLIN}}, timer_ ? std::min(until, *timer_) : until};
+    for (const auto& [socket, events] : sockets_) {
+      watch.sockets.push_back({.fd = socket, .events = events});
+    }
+    return watch;
+  }
+
+  // Outside `driving_` or in it.
+  static void Sleep(Watch& watch) {
+    using std::chrono::ceil;
+    using std::chrono::milliseconds;
+    const auto wait = std::max(ceil<milliseconds>(watch.until - Steady::now()), milliseconds());
+    if (poll(watch.sockets.data(), watch.sockets.size(), static_cast<int>(wait.count())) < 0) {
+      for (pollfd& socket : watch.sockets) socket.revents = 0;
+    }
+  }
+
+  static int OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+    auto& sockets = static_cast<Worker*>(self)->sockets_;
+    if (what == CURL_POLL_REMOVE) {
+      sockets.erase(socket);
+    } else {
+      sockets[socket] = static_cast<short>((what & CURL_POLL_IN ? POLLIN : 0) |
+                                           (what & CURL_POLL_OUT ? POLLOUT : 0));
+    }
+    return 0;
+  }
+
+  static int OnTimer(CURLM*, long milliseconds, void* self) {
+    auto& timer = static_cast<Worker*>(self)->timer_;
+    if (milliseconds < 0) {
+      timer.reset();
+    } else {
+      timer = Steady::now() + std::chrono::milliseconds(milliseconds);
+    }
+    return 0;
   }
 
   void Begin(std::shared_ptr<Exchange> exchange) {
@@ -239,9 +349,15 @@ class Worker {
     CURL* curl = nullptr;
     if (idle_.empty()) {
       curl = curl_easy_init();
+      if (curl) Prepare(curl);
     } else {
       curl = idle_.back();
       idle_.pop_back();
+    }
+    if (!curl) {
+      exchange->result.outcome = HttpResult::Outcome::Broken;
+      exchange->result.error = "The HTTP client has no room for another request";
+      return Finish(exchange);
     }
     Configure(curl, *exchange);
     curl_multi_add_handle(multi_, curl);
@@ -257,9 +373,14 @@ class Worker {
     HttpResult& result = exchange->result;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    result.outcome = exchange->too_large ? HttpResult::Outcome::TooLarge : OutcomeOf(code);
+    const bool unanswered = exchange->sent > 1 && code == CURLE_ABORTED_BY_CALLBACK;
+    result.outcome = exchange->too_large ? HttpResult::Outcome::TooLarge
+                     : unanswered        ? HttpResult::Outcome::Broken
+                                         : OutcomeOf(code);
     result.status = static_cast<int>(status);
-    if (result.outcome == HttpResult::Outcome::TooLarge) {
+    if (unanswered) {
+      result.error = "The connection closed before the answer came";
+    } else if (result.outcome == HttpResult::Outcome::TooLarge) {
       result.error =
           fmt::format("The answer is longer than {} bytes", exchange->request.largest_answer);
       result.body.clear();
@@ -267,21 +388,22 @@ class Worker {
       result.error = code == CURLE_OK ? "HTTP " + std::to_string(status) : curl_easy_strerror(code);
     }
     Release(curl, *exchange);
-    {
-      const std::lock_guard hold(lock_);
-      exchange->done = true;
-      std::erase(running_, exchange);
-    }
-    one_ended_.notify_all();
+    Finish(exchange);
   }
 
-  // Keeps the handle for the next exchange; the connection stays with the multi handle.
+  void Finish(const std::shared_ptr<Exchange>& exchange) {
+    const std::lock_guard hold(lock_);
+    exchange->done = true;
+    std::erase(running_, exchange);
+  }
+
+  // Keeps the handle, as it is configured, for the next exchange; the connection stays with the
+  // multi handle.
   void Release(CURL* curl, Exchange& exchange) {
     constexpr size_t kKept = 4;
     curl_multi_remove_handle(multi_, curl);
     curl_slist_free_all(std::exchange(exchange.headers, nullptr));
     if (idle_.size() < kKept) {
-      curl_easy_reset(curl);
       idle_.push_back(curl);
     } else {
       curl_easy_cleanup(curl);
@@ -295,15 +417,19 @@ class Worker {
   static inline Worker* forsaken = nullptr;
 
   std::mutex lock_;
-  std::condition_variable one_ended_;
   // Under the lock.
   std::vector<std::shared_ptr<Exchange>> incoming_;
   std::vector<std::shared_ptr<Exchange>> running_;  // Neither done nor dropped.
-  bool stopping_ = false;
-  // The worker thread's.
+
+  std::atomic<bool> stopping_ = false;
+  int wake_ = -1;
+  std::mutex driving_;
+  // Under `driving_`.
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::shared_ptr<Exchange>> active_;
   std::vector<CURL*> idle_;
+  std::map<curl_socket_t, short> sockets_;   // What the handle waits for on each, as poll's events.
+  std::optional<Steady::time_point> timer_;  // When the handle wants to look again, news or not.
   std::thread thread_;
   Worker* forsaken_ = nullptr;
 };

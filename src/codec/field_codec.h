@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -51,17 +52,18 @@ class FieldWriter {
   [[gnu::always_inline]] void operator()(uint32_t number, T value) {
     if (value != T{}) Always(number, value);
   }
+  // Written unless it equals 0, as -0 does; tested on its bits, which takes no float compare.
   [[gnu::always_inline]] void operator()(uint32_t number, float value) {
-    if (value != 0) wire_.Float(number, value);
+    if ((std::bit_cast<uint32_t>(value) & 0x7fff'ffff) != 0) wire_.Float(number, value);
   }
   [[gnu::always_inline]] void operator()(uint32_t number, const NullableText& text) {
     if (!text.IsNull()) wire_.Text(number, text);
   }
   [[gnu::always_inline]] void operator()(uint32_t number, TimeSpan span) {
-    if (span != TimeSpan()) wire_.Time(number, ToWireTime(span));
+    if (span != TimeSpan()) wire_.Time(number, [span] { return ToWireTime(span); });
   }
   [[gnu::always_inline]] void operator()(uint32_t number, DateTime date) {
-    wire_.Time(number, ToWireTime(date));
+    wire_.Time(number, [date] { return ToWireTime(date); });
   }
   void operator()(uint32_t number, const Record auto& record) { Always(number, record); }
   template <Record T>
@@ -92,11 +94,11 @@ class FieldWriter {
 // Appends a message's fields to the output: sized first, then written into room made once.
 template <typename Write>
 void WriteFields(std::string& output, const Write& write) {
-  std::vector<uint32_t>& lengths = ReusedLengths();
-  WireSizer sizer(lengths);
+  WireNotes& notes = ReusedNotes();
+  WireSizer sizer(notes);
   FieldWriter counting(sizer);
   write(counting);
-  WireWriter writer(output, sizer.Size(), lengths);
+  WireWriter writer(output, sizer.Size(), notes);
   FieldWriter writing(writer);
   write(writing);
 }

@@ -84,7 +84,24 @@ class WireReader {
     if (next_ != end_ && static_cast<uint8_t>(*next_) < 0x80) {
       return static_cast<uint8_t>(*next_++);
     }
+    // With the longest varint's room at hand, no byte needs a check of the end.
+    if (end_ - next_ >= protozero::max_varint_length) return TakeVarintWithRoom();
     return TakeLongVarint();
+  }
+  uint64_t TakeVarintWithRoom() {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(next_);
+    uint64_t value = 0;
+    for (int index = 0; index < protozero::max_varint_length; ++index) {
+      const uint64_t byte = bytes[index];
+      value |= (byte & 0x7f) << (7 * index);
+      if (byte < 0x80) {
+        // The tenth byte holds the 64th bit alone.
+        if (index == protozero::max_varint_length - 1 && byte > 1) Fail("varint too large");
+        next_ += index + 1;
+        return value;
+      }
+    }
+    Fail("unfinished varint");
   }
   uint64_t TakeLongVarint();
   std::string_view TakeBytes(uint64_t count) {

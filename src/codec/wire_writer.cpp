@@ -14,10 +14,11 @@ constexpr int kMappedApartBytes = 4 << 20;
 
 }  // namespace
 
-std::vector<uint32_t>& ReusedLengths() {
-  thread_local std::vector<uint32_t> lengths;
-  lengths.clear();
-  return lengths;
+WireNotes& ReusedNotes() {
+  thread_local WireNotes notes;
+  notes.lengths.clear();
+  notes.times.clear();
+  return notes;
 }
 
 }  // namespace plumtail

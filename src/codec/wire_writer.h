@@ -1,9 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <protozero/types.hpp>
 #include <protozero/varint.hpp>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +11,8 @@
 #include "codec/little_endian.h"
 
 // Protocol-buffer fields are written in two passes over a message: WireSizer counts its bytes and
-// the length of each nested message, and WireWriter then writes them all into room made once. Both
+// notes the length of each nested message and the form of each time, and WireWriter then writes
+// them all into room made once. Both
 // write whatever they are given: which fields to leave out is the caller's business. A negative
 // varint of any width is sign-extended on its way in, and so takes ten bytes. Every field passes
 // through here twice, so all of it is inline.
@@ -34,7 +35,10 @@ inline uint64_t Tag(uint32_t number, protozero::pbf_wire_type type) {
 inline size_t TagLength(uint32_t number) {
   return protozero::length_of_varint(Tag(number, protozero::pbf_wire_type::varint));
 }
-inline size_t VarintLength(uint64_t value) { return protozero::length_of_varint(value); }
+// Seven bits a byte, counted without a loop: ceil(bits / 7) is (bits * 9 + 64) / 64 for 1 to 64.
+inline size_t VarintLength(uint64_t value) {
+  return (static_cast<size_t>(std::bit_width(value | 1)) * 9 + 64) / 64;
+}
 
 inline size_t TimeLength(WireTime time) {
   size_t length = 0;
@@ -47,10 +51,15 @@ inline size_t TimeLength(WireTime time) {
 
 }  // namespace wire
 
+// What the sizer works out for the writer, in the order in which the writer meets it.
+struct WireNotes {
+  std::vector<uint32_t> lengths;  // Of the nested messages, as they begin.
+  std::vector<WireTime> times;
+};
+
 class WireSizer {
  public:
-  // Keeps the nested messages' lengths in `lengths`, in the order in which they begin.
-  explicit WireSizer(std::vector<uint32_t>& lengths) : lengths_(lengths) {}
+  explicit WireSizer(WireNotes& notes) : notes_(notes) {}
 
   size_t Size() const { return size_; }
 
@@ -63,7 +72,11 @@ class WireSizer {
   [[gnu::always_inline]] void Text(uint32_t number, std::string_view text) {
     Delimited(number, text.size());
   }
-  [[gnu::always_inline]] void Time(uint32_t number, WireTime time) {
+  // `form` gives the time as it travels; the writer takes it from the notes.
+  template <typename Form>
+  [[gnu::always_inline]] void Time(uint32_t number, const Form& form) {
+    const WireTime time = form();
+    notes_.times.push_back(time);
     Delimited(number, wire::TimeLength(time));
   }
 
@@ -72,12 +85,12 @@ class WireSizer {
     size_t start;
   };
   [[gnu::always_inline]] Opened BeginMessage(uint32_t) {
-    lengths_.push_back(0);
-    return {lengths_.size() - 1, size_};
+    notes_.lengths.push_back(0);
+    return {notes_.lengths.size() - 1, size_};
   }
   [[gnu::always_inline]] void EndMessage(uint32_t number, Opened opened) {
     const size_t length = size_ - opened.start;
-    lengths_[opened.slot] = static_cast<uint32_t>(length);
+    notes_.lengths[opened.slot] = static_cast<uint32_t>(length);
     size_ += wire::TagLength(number) + wire::VarintLength(length);
   }
 
@@ -86,15 +99,15 @@ class WireSizer {
     size_ += wire::TagLength(number) + wire::VarintLength(length) + length;
   }
 
-  std::vector<uint32_t>& lengths_;
+  WireNotes& notes_;
   size_t size_ = 0;
 };
 
 class WireWriter {
  public:
-  // Appends `size` bytes to the output: what the sizer counted, with the lengths that it kept.
-  WireWriter(std::string& output, size_t size, std::span<const uint32_t> lengths)
-      : length_(lengths.data()) {
+  // Appends `size` bytes to the output: what the sizer counted, with what it noted.
+  WireWriter(std::string& output, size_t size, const WireNotes& notes)
+      : length_(notes.lengths.data()), time_(notes.times.data()) {
     const size_t start = output.size();
     output.resize(start + size);
     at_ = output.data() + start;
@@ -115,7 +128,9 @@ class WireWriter {
     Delimited(number, text.size());
     at_ += text.copy(at_, text.size());
   }
-  [[gnu::always_inline]] void Time(uint32_t number, WireTime time) {
+  template <typename Form>
+  [[gnu::always_inline]] void Time(uint32_t number, const Form&) {
+    const WireTime time = *time_++;
     Delimited(number, wire::TimeLength(time));
     if (time.value != 0) Varint(wire::kTimeValueField, protozero::encode_zigzag64(time.value));
     if (time.scale != 0) Varint(wire::kTimeScaleField, time.scale);
@@ -140,10 +155,11 @@ class WireWriter {
 
   char* at_;
   const uint32_t* length_;
+  const WireTime* time_;
 };
 
-// A list of lengths for the sizer that is kept from one message to the next on each thread, so
-// that writing needs no allocation but the output's.
-std::vector<uint32_t>& ReusedLengths();
+// Notes for the sizer that are kept from one message to the next on each thread, so that writing
+// needs no allocation but the output's. Empty.
+WireNotes& ReusedNotes();
 
 }  // namespace plumtail

@@ -17,10 +17,6 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 1 << 20;
 constexpr size_t kThreads = 4;
-// A client's next request reuses its connection: a login's loads come one after the other. An idle
-// connection holds one of the threads, so it is let go soon.
-constexpr size_t kRequestsOnAConnection = 1000;
-constexpr time_t kIdleSeconds = 1;
 
 // Not a text type, which the library would compress and send without the file's own length.
 constexpr const char* kBytesType = "application/octet-stream";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,11 @@ class LocalServer {
   // or the content cannot be read.
   explicit LocalServer(Options options);
   ~LocalServer();
+
+  // A client's next request reuses its connection: a login's loads come one after the other. An
+  // idle connection holds one of the server's threads, so it is let go soon.
+  static constexpr size_t kRequestsOnAConnection = 1000;
+  static constexpr time_t kIdleSeconds = 1;
 
   // "http://127.0.0.1:<port>", with no slash at the end. The pages, the resource files and "/ads/"
   // all lie under it.

@@ -9,7 +9,9 @@ namespace plumtail::bench {
 // true, so that a benchmark's file can register it at namespace scope.
 bool CompareWith(std::string benchmark, std::string anchor);
 
-// Runs the benchmarks that the command line selects, then prints the ratios. The exit status.
+// Runs the benchmarks that the command line selects, then prints the ratios. With "--pairs=N" it
+// runs only the pairs that the filter names, each pair alone and its two sides in N turns, and
+// prints the median and the range of the turns' ratios. The exit status.
 int RunAndCompare(int argc, char** argv);
 
 }  // namespace plumtail::bench

@@ -61,12 +61,16 @@ class RecordedLogin {
   const LocalServer server_{{settings_, folder_.Location()}};
 };
 
-// The library's defaults, but for the delay that would hold each small answer back.
+// The library's defaults, but for the delay that would hold each small answer back, and with a
+// connection kept for as many requests and as long as the local server keeps one: the library's
+// own default of 5 requests would make the anchor connect three times a login.
 class PlainServer {
  public:
   explicit PlainServer(const std::vector<Exchange>& exchanges) {
     for (const Exchange& exchange : exchanges) answers_["/" + exchange.page] = exchange.answer;
     server_.set_tcp_nodelay(true);
+    server_.set_keep_alive_max_count(LocalServer::kRequestsOnAConnection);
+    server_.set_keep_alive_timeout(LocalServer::kIdleSeconds);
     server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
       response.set_content(answers_.at(request.path), "application/octet-stream");
     });

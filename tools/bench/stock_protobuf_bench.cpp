@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
 
 #include "against.h"
 #include "anchors/messages.pb.h"
@@ -25,13 +26,17 @@ void Write(benchmark::State& state, const Ours& ours) {
   for (auto _ : state) benchmark::DoNotOptimize(message.SerializeAsString());
 }
 
+// Into a fresh message each time, as the game's reader does, but on an arena, as the stock
+// library is meant to be used for speed: its memory is given back at once after each read.
 template <typename Stock, typename Ours>
 void Read(benchmark::State& state, const Ours& ours) {
   const std::string bytes = Same<Stock>(state, ours).SerializeAsString();
+  google::protobuf::Arena arena;
   for (auto _ : state) {
-    Stock message;
-    message.ParseFromString(bytes);
+    Stock* message = google::protobuf::Arena::CreateMessage<Stock>(&arena);
+    message->ParseFromString(bytes);
     benchmark::DoNotOptimize(message);
+    arena.Reset();
   }
 }
 
