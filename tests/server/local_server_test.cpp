@@ -9,6 +9,7 @@
 #include "drive/accounts.h"
 #include "drive/player.h"
 #include "server/database.h"
+#include "support/log_watch.h"
 #include "support/server_test.h"
 
 namespace plumtail {
@@ -159,6 +160,29 @@ TEST_F(LocalServerTest, ARecordOrAPostThatAnotherProcessChangedIsReadAgain) {
   }
   EXPECT_EQ(Hearts(), 7);
   EXPECT_EQ(Load().feed.UserPostList.at(0).HeartAcuqireCount, 3);
+}
+
+TEST_F(LocalServerTest, AStoredRecordThatCannotBeReadIsTheServersFailureAndIsLogged) {
+  Send(UserPostRegistRequestV2{.PostId = "20190101000000100", .PictureId = "1000001"});
+  ServerClient other = Stranger();
+  other.CreateAccount("Ash");
+  const int64_t key = client.identity.UserKey;
+  // A first byte that no field can begin with.
+  for (const auto& [damage, record] :
+       {std::pair("UPDATE posts SET record = x'07' || substr(record, 2)", "post 20190101000000100"),
+        {"UPDATE accounts SET player = x'07' || substr(player, 2) WHERE account = ?",
+         "player record"}}) {
+    {
+      SQLite::Database sql((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+      SQLite::Statement statement(sql, damage);
+      if (statement.getBindParameterCount() > 0) statement.bind(1, key);
+      ASSERT_EQ(statement.exec(), 1);
+    }
+    ExpectLoggedError(fmt::format("the stored {} of account {} cannot be read", record, key));
+    EXPECT_EQ(StatusOf("/UserPostList.aspx", client.Frame(UserPostListRequest())), 500) << record;
+    EXPECT_EQ(other.Send<UserHaveMoneyRequest>().Heart, 100);
+  }
+  EXPECT_EQ(StatusOf("/Login.aspx", client.Frame(LoginRequest())), 500);
 }
 
 TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {
