@@ -34,7 +34,7 @@ class GameServer {
   // The player of the request being answered. Assigned for each request, it keeps the room that
   // its lists took for the next.
   Player visiting_;
-  // Runs every request's work on the database, and owns the two above.
+  // Lets one request at a time use the two above.
   OneAtATime booking_;
 };
 

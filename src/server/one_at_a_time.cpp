@@ -1,57 +1,64 @@
 #include "server/one_at_a_time.h"
 
+#include <chrono>
+
 namespace plumtail::server {
 namespace {
 
-constexpr std::chrono::microseconds kLookAgain{200};
+constexpr std::chrono::milliseconds kLongestTurn{1};
 
 }  // namespace
 
-OneAtATime::OneAtATime() : thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
-
-OneAtATime::~OneAtATime() {
-  thread_.request_stop();
-  thread_.join();
-}
-
 void OneAtATime::Run(const std::function<void()>& work) {
   Piece piece{work};
+  bool queued = false;
   {
     const std::lock_guard hold(lock_);
-    waiting_.push_back(&piece);
-    has_waiting_ = true;
+    queued = std::exchange(taken_, true);
+    if (queued) waiting_.push_back(&piece);
   }
-  queued_.notify_one();
-  piece.done.acquire();
+  if (queued) piece.woken.acquire();
+  if (!queued || piece.has_turn) TakeTurn(piece);
   if (piece.failure) std::rethrow_exception(piece.failure);
 }
 
-void OneAtATime::Serve(const std::stop_token& stop) {
-  std::vector<Piece*> taken;
+void OneAtATime::TakeTurn(Piece& own) {
+  RunPiece(own);
+  // Each hand-over waits for a thread to wake, but the caller's own answer waits meanwhile.
+  const auto until = std::chrono::steady_clock::now() + kLongestTurn;
+  std::vector<Piece*> batch;
+  Piece* next = nullptr;
   for (;;) {
-    // Many callers send the next piece within moments: looking again for a while costs less than
-    // falling asleep and being woken.
-    const auto until = std::chrono::steady_clock::now() + kLookAgain;
-    while (!has_waiting_.load(std::memory_order_relaxed) &&
-           std::chrono::steady_clock::now() < until) {
-      std::this_thread::yield();
-    }
     {
-      std::unique_lock hold(lock_);
-      // Every caller has returned before this object goes, so nothing waits when it stops.
-      if (!queued_.wait(hold, stop, [this] { return !waiting_.empty(); })) return;
-      taken.swap(waiting_);
-      has_waiting_ = false;
-    }
-    for (Piece* piece : taken) {
-      try {
-        piece->work();
-      } catch (...) {
-        piece->failure = std::current_exception();
+      const std::lock_guard hold(lock_);
+      if (waiting_.empty()) {
+        taken_ = false;
+        break;
       }
-      piece->done.release();
+      if (std::chrono::steady_clock::now() >= until) {
+        next = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        break;
+      }
+      batch.swap(waiting_);
     }
-    taken.clear();
+    for (Piece* piece : batch) {
+      RunPiece(*piece);
+      piece->woken.release();
+    }
+    batch.clear();
+  }
+  if (next) {
+    next->has_turn = true;
+    next->woken.release();
+  }
+}
+
+void OneAtATime::RunPiece(Piece& piece) {
+  try {
+    piece.work();
+  } catch (...) {
+    piece.failure = std::current_exception();
   }
 }
 

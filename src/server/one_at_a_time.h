@@ -1,26 +1,20 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <semaphore>
-#include <thread>
 #include <vector>
 
 namespace plumtail::server {
 
-// Runs pieces of work one after another on a thread of its own, for callers on any thread. Under a
-// lock that many threads took in turn, each hand-over would wait for the scheduler to wake the
-// next; this thread goes straight on from one piece to the next, while the callers wait.
+// Runs pieces of work one at a time, for callers on any thread. Under a plain lock that many
+// threads took in turn, each hand-over would wait for the scheduler to wake the next. Here the
+// caller that has the turn also runs the pieces that come meanwhile, for a while, and only then
+// hands the turn on: the others sleep until their own piece is done, and a caller alone runs its
+// piece at once.
 class OneAtATime {
  public:
-  OneAtATime();
-  ~OneAtATime();
-  OneAtATime(const OneAtATime&) = delete;
-  OneAtATime& operator=(const OneAtATime&) = delete;
-
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
 
@@ -28,16 +22,18 @@ class OneAtATime {
   struct Piece {
     const std::function<void()>& work;
     std::exception_ptr failure;
-    std::binary_semaphore done{0};
+    bool has_turn = false;  // Woken to run the pieces, rather than because its own has run.
+    std::binary_semaphore woken{0};
   };
 
-  void Serve(const std::stop_token& stop);
+  // Runs the piece of the caller that has the turn, then those that come while the turn lasts, and
+  // hands the turn to the first of any that wait when it ends.
+  void TakeTurn(Piece& own);
+  static void RunPiece(Piece& piece);
 
   std::mutex lock_;
-  std::condition_variable_any queued_;
+  bool taken_ = false;  // A caller has the turn.
   std::vector<Piece*> waiting_;
-  std::atomic<bool> has_waiting_ = false;
-  std::jthread thread_;
 };
 
 }  // namespace plumtail::server
