@@ -12,14 +12,15 @@
 #include "base/text.h"
 #include "server/connection.h"
 #include "server/game_server.h"
+#include "server/growing_pool.h"
 
 namespace plumtail {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 1 << 20;
-// A connection holds its thread from its first request to its last, so there are threads for more
-// games than one machine plays at once; the database takes one request at a time anyway.
+// A connection holds its thread from its first request to its last, so there may be threads for
+// more games than one machine plays at once; the database takes one request at a time anyway.
 constexpr size_t kThreads = 64;
 // A client's next request reuses its connection: a login's loads come one after the other. A busy
 // connection gives up its thread now and then, and an idle one soon, for those that wait for one.
@@ -127,7 +128,7 @@ class LocalServer::Listener {
   using Response = httplib::Response;
 
   void Configure() {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_.new_task_queue = [] { return new server::GrowingPool(kThreads); };
     http_.set_socket_options(AllowQuickRestart);
     http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(kLargestBody);
