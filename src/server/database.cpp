@@ -118,9 +118,19 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 
 }  // namespace
 
-Database::Database(const Path& file)
+Database::Database(const Path& file, Access access)
     : sql_(std::make_unique<SQLite::Database>(
-          file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
+          file.string(),
+          access == Access::kBooks ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
+                                   : SQLite::OPEN_READWRITE,
+          kBusyTimeoutMs)),
+      reads_only_(access == Access::kReads) {
+  if (reads_only_) {
+    // Behind the check of each statement in Prepared. In the write-ahead log that the file keeps,
+    // each read transaction sees the last commit before it, and never waits for a writer.
+    sql_->exec("PRAGMA query_only = ON");
+    return;
+  }
   // It holds the accounts' secrets. The log files take the same permissions.
   using std::filesystem::perms;
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
@@ -130,9 +140,18 @@ Database::Database(const Path& file)
 Database::~Database() = default;
 
 SQLite::Statement& Database::Prepared(const char* text) {
-  std::unique_ptr<SQLite::Statement>& statement = statements_[text];
-  if (!statement) statement = std::make_unique<SQLite::Statement>(*sql_, text);
-  return *statement;
+  Statement& statement = statements_[text];
+  if (!statement.prepared) {
+    statement.prepared = std::make_unique<SQLite::Statement>(*sql_, text);
+    // The wrapper keeps its own handle to itself. BEGIN, SAVEPOINT and their ends count as
+    // reading; BEGIN IMMEDIATE does not.
+    sqlite3_stmt* probe = nullptr;
+    sqlite3_prepare_v2(sql_->getHandle(), text, -1, &probe, nullptr);
+    statement.writes = !sqlite3_stmt_readonly(probe);
+    sqlite3_finalize(probe);
+  }
+  if (reads_only_ && statement.writes) throw WritesNeeded();
+  return *statement.prepared;
 }
 
 void Database::Transact(const std::function<void()>& work) {

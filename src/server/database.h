@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,21 @@ struct Replay {
   DateTime time;  // When it was booked.
 };
 
-// All of the server's SQL. One thread uses it at a time.
+// Thrown by a database opened to read, instead of running a statement that would write.
+class WritesNeeded final : public std::runtime_error {
+ public:
+  WritesNeeded() : std::runtime_error("a connection that only reads was asked to write") {}
+};
+
+// All of the server's SQL. One thread uses it at a time; several of them may share the file.
 class Database {
  public:
-  explicit Database(const Path& file);
+  enum class Access {
+    kBooks,  // Creates the file and its tables when missing, and writes.
+    kReads,  // Throws WritesNeeded before any statement that would write. The file must exist.
+  };
+
+  explicit Database(const Path& file, Access access = Access::kBooks);
   ~Database();
 
   // Commits all that `work` writes, or none of it if it throws. Transactions nest. Until its
@@ -108,10 +120,15 @@ class Database {
   };
 
   std::unique_ptr<SQLite::Database> sql_;
+  const bool reads_only_;
   Booked booked_;
   Listed listed_;
+  struct Statement {
+    std::unique_ptr<SQLite::Statement> prepared;
+    bool writes = false;
+  };
   // Before the connection closes, they go.
-  std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+  std::map<const char*, Statement> statements_;
 };
 
 }  // namespace plumtail::server

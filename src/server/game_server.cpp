@@ -25,7 +25,8 @@ GameServer::GameServer(const LocalServer::Options& options)
     : utc_now_(options.utc_now),
       content_(ServerContent::Load(options.content_folder)),
       pages_(options.settings),
-      database_(DatabaseIn(options.data_folder)) {
+      file_(DatabaseIn(options.data_folder)),
+      books_{Database(file_), Player()} {
   for (const auto serve : {ServeAccountPages, ServeCatPages, ServeDailyPages, ServeItemPages,
                            ServeMailPages, ServePicturePages, ServePostPages, ServeProgressPages,
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
@@ -39,20 +40,47 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   const Call call = (*read)(body);
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
-  std::string fingerprint = Md5(std::string(page).append(body));
+  const std::string fingerprint = Md5(std::string(page).append(body));
+  // Most requests only read, and need not wait for each other's turns. One that would write is
+  // answered again from the start in its turn, so it reads what the turns before it booked.
+  if (std::optional<std::string> answer = AnswerReading(call, fingerprint)) return answer;
   std::string answer;
-  booking_.Run([&] {
-    Visit visit{
-        database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), std::move(fingerprint),
-        0,         visiting_};
-    database_.Transact([&] {
-      if (call.user) {
-        answer = AnswerUser(call, visit);
-      } else {
-        visiting_ = Player();
-        Run(call, visit, answer, Player());
-      }
-    });
+  booking_.Run([&] { answer = AnswerAt(books_, call, fingerprint); });
+  return answer;
+}
+
+std::optional<std::string> GameServer::AnswerReading(const Call& call,
+                                                     const std::string& fingerprint) {
+  std::unique_ptr<Desk> desk;
+  {
+    const std::lock_guard hold(reading_lock_);
+    if (!free_desks_.empty()) {
+      desk = std::move(free_desks_.back());
+      free_desks_.pop_back();
+    }
+  }
+  if (!desk) desk.reset(new Desk{Database(file_, Database::Access::kReads), Player()});
+  std::optional<std::string> answer;
+  try {
+    answer = AnswerAt(*desk, call, fingerprint);
+  } catch (const WritesNeeded&) {
+  }
+  const std::lock_guard hold(reading_lock_);
+  free_desks_.push_back(std::move(desk));
+  return answer;
+}
+
+std::string GameServer::AnswerAt(Desk& desk, const Call& call, const std::string& fingerprint) {
+  Visit visit{desk.database, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), fingerprint,
+              0,             desk.visiting};
+  std::string answer;
+  desk.database.Transact([&] {
+    if (call.user) {
+      answer = AnswerUser(call, visit);
+    } else {
+      visit.player = Player();
+      Run(call, visit, answer, Player());
+    }
   });
   return answer;
 }
@@ -62,44 +90,44 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
   // However late it comes: the client sends nothing else while it waits to resend, and each of
   // its requests has another key byte than the one before it.
-  const std::optional<Replay> last = database_.FindReplay(key);
+  const std::optional<Replay> last = visit.database.FindReplay(key);
   if (last && last->fingerprint == visit.fingerprint) return last->answer;
 
-  const std::optional<Identity> identity = database_.FindAccount(key);
+  const std::optional<Identity> identity = visit.database.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
     return call.refuse(Result::NoSuchAccount);
   }
   visit.account = key;
-  const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
+  const std::shared_ptr<const Player> booked = visit.database.LoadPlayer(key);
   visit.player = *booked;
   visit.player.CatchUp(visit.now);
 
   std::string answer;
   if (Run(call, visit, answer, *booked)) {
-    database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
+    visit.database.KeepReplay(key, {visit.fingerprint, answer, visit.now});
   } else if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the
     // booked frame could be a new request.
-    database_.ForgetReplay(key);
+    visit.database.ForgetReplay(key);
   }
   return answer;
 }
 
 bool GameServer::Run(const Call& call, Visit& visit, std::string& answer, const Player& booked) {
-  const int changes_before = database_.ChangeCount();
+  const int changes_before = visit.database.ChangeCount();
   try {
-    database_.Transact([&] {
+    visit.database.Transact([&] {
       answer = call.answer(visit);
       // A page that only reads writes nothing, and so takes no write lock.
       if (visit.account != 0 && visit.player != booked) {
-        database_.SavePlayer(visit.account, visit.player);
+        visit.database.SavePlayer(visit.account, visit.player);
       }
     });
   } catch (const Refusal& refusal) {
     answer = call.refuse(refusal.result);
     return false;
   }
-  return database_.ChangeCount() != changes_before;
+  return visit.database.ChangeCount() != changes_before;
 }
 
 }  // namespace plumtail::server
