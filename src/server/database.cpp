@@ -119,11 +119,11 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 }  // namespace
 
 Database::Database(const Path& file, Access access)
-    : sql_(std::make_unique<SQLite::Database>(
-          file.string(),
-          access == Access::kBooks ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
-                                   : SQLite::OPEN_READWRITE,
-          kBusyTimeoutMs)),
+    : sql_(std::make_unique<SQLite::Database>(file.string(),
+                                              access == Access::kBooks
+                                                  ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
+                                                  : SQLite::OPEN_READWRITE,
+                                              kBusyTimeoutMs)),
       reads_only_(access == Access::kReads) {
   if (reads_only_) {
     // Behind the check of each statement in Prepared. In the write-ahead log that the file keeps,

@@ -71,8 +71,8 @@ std::optional<std::string> GameServer::AnswerReading(const Call& call,
 }
 
 std::string GameServer::AnswerAt(Desk& desk, const Call& call, const std::string& fingerprint) {
-  Visit visit{desk.database, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), fingerprint,
-              0,             desk.visiting};
+  Visit visit{desk.database, content_, DateTime((utc_now_() + kZoneOffset).Ticks()),
+              fingerprint,   0,        desk.visiting};
   std::string answer;
   desk.database.Transact([&] {
     if (call.user) {
