@@ -56,6 +56,8 @@ class Database {
   explicit Database(const Path& file, Access access = Access::kBooks);
   ~Database();
 
+  bool ReadsOnly() const { return reads_only_; }
+
   // Commits all that `work` writes, or none of it if it throws. Transactions nest. Until its
   // first write it takes no write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);

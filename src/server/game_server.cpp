@@ -35,21 +35,28 @@ GameServer::GameServer(const LocalServer::Options& options)
 }
 
 std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
-  const PageTable::Reader* read = pages_.Find(page);
-  if (!read) return std::nullopt;
-  const Call call = (*read)(body);
+  const PageTable::Page* found = pages_.Find(page);
+  if (!found) return std::nullopt;
+  const Call call = found->read(body);
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
   const std::string fingerprint = Md5(std::string(page).append(body));
   // Most requests only read, and need not wait for each other's turns. One that would write is
-  // answered again from the start in its turn, so it reads what the turns before it booked.
-  if (std::optional<std::string> answer = AnswerReading(call, fingerprint)) return answer;
-  std::string answer;
-  booking_.Run([&] { answer = AnswerAt(books_, call, fingerprint); });
+  // answered again from the start in its turn, so it reads what the turns before it booked. A page
+  // that wrote when it last ran goes to its turn at once.
+  if (!found->books) {
+    if (std::optional<std::string> answer = AnswerReading(*found, call, fingerprint)) {
+      return answer;
+    }
+  }
+  std::optional<std::string> answer;
+  bool booked = false;
+  booking_.Run([&] { answer = AnswerAt(books_, call, fingerprint, booked); });
+  found->books = booked;
   return answer;
 }
 
-std::optional<std::string> GameServer::AnswerReading(const Call& call,
+std::optional<std::string> GameServer::AnswerReading(const PageTable::Page& page, const Call& call,
                                                      const std::string& fingerprint) {
   std::unique_ptr<Desk> desk;
   {
@@ -61,31 +68,35 @@ std::optional<std::string> GameServer::AnswerReading(const Call& call,
   }
   if (!desk) desk.reset(new Desk{Database(file_, Database::Access::kReads), Player()});
   std::optional<std::string> answer;
+  bool booked = false;
   try {
-    answer = AnswerAt(*desk, call, fingerprint);
+    answer = AnswerAt(*desk, call, fingerprint, booked);
   } catch (const WritesNeeded&) {
+    page.books = true;
   }
   const std::lock_guard hold(reading_lock_);
   free_desks_.push_back(std::move(desk));
   return answer;
 }
 
-std::string GameServer::AnswerAt(Desk& desk, const Call& call, const std::string& fingerprint) {
+std::optional<std::string> GameServer::AnswerAt(Desk& desk, const Call& call,
+                                                const std::string& fingerprint, bool& booked) {
   Visit visit{desk.database, content_, DateTime((utc_now_() + kZoneOffset).Ticks()),
               fingerprint,   0,        desk.visiting};
-  std::string answer;
+  std::optional<std::string> answer;
   desk.database.Transact([&] {
     if (call.user) {
-      answer = AnswerUser(call, visit);
+      answer = AnswerUser(call, visit, booked);
     } else {
       visit.player = Player();
-      Run(call, visit, answer, Player());
+      answer.emplace();
+      booked = Run(call, visit, *answer, Player());
     }
   });
   return answer;
 }
 
-std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
+std::optional<std::string> GameServer::AnswerUser(const Call& call, Visit& visit, bool& booked) {
   const int64_t key = call.user->UserKey;
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
   // However late it comes: the client sends nothing else while it waits to resend, and each of
@@ -97,13 +108,16 @@ std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
     return call.refuse(Result::NoSuchAccount);
   }
+  // Whatever the page does, the retry ends here, and only the turn to book may write that.
+  if (last && visit.database.ReadsOnly()) return std::nullopt;
   visit.account = key;
-  const std::shared_ptr<const Player> booked = visit.database.LoadPlayer(key);
-  visit.player = *booked;
+  const std::shared_ptr<const Player> stored = visit.database.LoadPlayer(key);
+  visit.player = *stored;
   visit.player.CatchUp(visit.now);
 
   std::string answer;
-  if (Run(call, visit, answer, *booked)) {
+  booked = Run(call, visit, answer, *stored);
+  if (booked) {
     visit.database.KeepReplay(key, {visit.fingerprint, answer, visit.now});
   } else if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the

@@ -32,10 +32,15 @@ class GameServer {
     Player visiting;
   };
 
-  // None when the request would write, which the reading desk has undone.
-  std::optional<std::string> AnswerReading(const Call& call, const std::string& fingerprint);
-  std::string AnswerAt(Desk& desk, const Call& call, const std::string& fingerprint);
-  static std::string AnswerUser(const Call& call, Visit& visit);
+  // None when the request would write, which the reading desk has undone. A page that wrote
+  // there is told so.
+  std::optional<std::string> AnswerReading(const PageTable::Page& page, const Call& call,
+                                           const std::string& fingerprint);
+  // None on a desk that only reads, for a request that would write. `booked` tells whether the
+  // page itself changed anything, as the stored answer of a retry does not.
+  std::optional<std::string> AnswerAt(Desk& desk, const Call& call, const std::string& fingerprint,
+                                      bool& booked);
+  static std::optional<std::string> AnswerUser(const Call& call, Visit& visit, bool& booked);
   // Answers whether the handler changed anything. The player is saved when it differs from the
   // one booked.
   static bool Run(const Call& call, Visit& visit, std::string& answer, const Player& booked);
