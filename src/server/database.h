@@ -4,9 +4,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/files.h"
@@ -45,6 +48,25 @@ class WritesNeeded final : public std::runtime_error {
   WritesNeeded() : std::runtime_error("a connection that only reads was asked to write") {}
 };
 
+// Players decoded from their stored bytes, by account, for the connections that share it; any
+// thread may use it. A record is decoded from its bytes alone, so while the stored bytes are those
+// kept beside it, so is the record, whatever has been rolled back or written by another process.
+class DecodedPlayers {
+ public:
+  // Null unless `bytes` are those kept for the account.
+  std::shared_ptr<const Player> Find(int64_t key, std::string_view bytes) const;
+  void Keep(int64_t key, std::string bytes, std::shared_ptr<const Player> player);
+
+ private:
+  struct Decoded {
+    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const Player> player;
+  };
+
+  mutable std::mutex lock_;
+  std::unordered_map<int64_t, Decoded> accounts_;
+};
+
 // All of the server's SQL. One thread uses it at a time; several of them may share the file.
 class Database {
  public:
@@ -53,7 +75,8 @@ class Database {
     kReads,  // Throws WritesNeeded before any statement that would write. The file must exist.
   };
 
-  explicit Database(const Path& file, Access access = Access::kBooks);
+  explicit Database(const Path& file, Access access = Access::kBooks,
+                    std::shared_ptr<DecodedPlayers> players = std::make_shared<DecodedPlayers>());
   ~Database();
 
   bool ReadsOnly() const { return reads_only_; }
@@ -74,7 +97,8 @@ class Database {
   // With its posts and links. Its orders stay taken.
   void DeleteAccount(int64_t key);
 
-  // Decoded again only when its bytes differ from those read or written last.
+  // Decoded again only when its bytes differ from those read or written last by a connection that
+  // shares the decoded players.
   std::shared_ptr<const Player> LoadPlayer(int64_t key);
   // Writes nothing when nothing differs.
   void SavePlayer(int64_t key, const Player& player);
@@ -105,25 +129,21 @@ class Database {
   SQLite::Statement& Prepared(const char* text);
   void RollBack();
 
-  // The record of the player read or written last, and its bytes. A record is decoded from its
-  // bytes alone, so while the stored bytes are these, so is the record, whatever has been rolled
-  // back or written by another process.
-  struct Booked {
-    int64_t key = 0;
-    std::string bytes;
-    std::shared_ptr<const Player> player;
-  };
-
-  // The posts of the account listed last, each with its bytes, for the same reason.
+  // The posts of the account listed last, each with its bytes: a post too is decoded from its
+  // bytes alone.
   struct Listed {
     int64_t key = 0;
     std::vector<std::string> bytes;
     std::vector<UserPost> posts;
   };
 
+  class Checkpoints;
+
   std::unique_ptr<SQLite::Database> sql_;
   const bool reads_only_;
-  Booked booked_;
+  // On a database that books. Before the connection closes, it stops.
+  std::unique_ptr<Checkpoints> checkpoints_;
+  const std::shared_ptr<DecodedPlayers> players_;
   Listed listed_;
   struct Statement {
     std::unique_ptr<SQLite::Statement> prepared;

@@ -26,7 +26,7 @@ GameServer::GameServer(const LocalServer::Options& options)
       content_(ServerContent::Load(options.content_folder)),
       pages_(options.settings),
       file_(DatabaseIn(options.data_folder)),
-      books_{Database(file_), Player()} {
+      books_{Database(file_, Database::Access::kBooks, players_), Player()} {
   for (const auto serve : {ServeAccountPages, ServeCatPages, ServeDailyPages, ServeItemPages,
                            ServeMailPages, ServePicturePages, ServePostPages, ServeProgressPages,
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
@@ -66,7 +66,7 @@ std::optional<std::string> GameServer::AnswerReading(const PageTable::Page& page
       free_desks_.pop_back();
     }
   }
-  if (!desk) desk.reset(new Desk{Database(file_, Database::Access::kReads), Player()});
+  if (!desk) desk.reset(new Desk{Database(file_, Database::Access::kReads, players_), Player()});
   std::optional<std::string> answer;
   bool booked = false;
   try {

@@ -49,6 +49,8 @@ class GameServer {
   const ServerContent content_;
   PageTable pages_;
   const Path file_;
+  // Shared by all the desks.
+  const std::shared_ptr<DecodedPlayers> players_ = std::make_shared<DecodedPlayers>();
   Desk books_;
   // Lets one request at a time use the desk above.
   OneAtATime booking_;

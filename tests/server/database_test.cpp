@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,8 +34,10 @@ class DatabaseTest : public testing::Test {
 
   const TemporaryFolder folder;
   const Path file = folder.Location() / "server.db";
-  Database books{file};
-  Database reader{file, Database::Access::kReads};
+  // As a server's connections do, they share what they decode.
+  const std::shared_ptr<DecodedPlayers> players = std::make_shared<DecodedPlayers>();
+  Database books{file, Database::Access::kBooks, players};
+  Database reader{file, Database::Access::kReads, players};
   int64_t key = 0;
 };
 
@@ -85,6 +91,23 @@ TEST_F(DatabaseTest, AReaderWritesNothingAndSaysSo) {
   EXPECT_TRUE(reader.FindAccountCreatedBy("creation", DateTime(2025, 3, 1)));
   EXPECT_EQ(books.NextIndex(), 1);
   EXPECT_TRUE(books.TakeOrder("order"));
+}
+
+TEST_F(DatabaseTest, TheLogReachesTheFileWhileBookingsGoOn) {
+  constexpr uintmax_t kBooked = 4 << 20;
+  const uintmax_t before = std::filesystem::file_size(file);
+  for (int post = 2; post < 2 + 1500; ++post) {
+    books.SavePost(key, {.PostId = std::to_string(post),
+                         .PictureId = std::string(3000, 'p'),
+                         .ServerPostId = post});
+  }
+  // On a thread of its own, soon after the log has grown.
+  for (int wait = 0; wait < 3000 && std::filesystem::file_size(file) < before + kBooked / 2;
+       ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(std::filesystem::file_size(file), before + kBooked / 2);
+  EXPECT_EQ(reader.PostCount(key), 1501);
 }
 
 }  // namespace
