@@ -44,14 +44,18 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   // Most requests only read, and need not wait for each other's turns. One that would write is
   // answered again from the start in its turn, so it reads what the turns before it booked. A page
   // that wrote when it last ran goes to its turn at once.
-  if (!found->books) {
-    if (std::optional<std::string> answer = AnswerReading(*found, call, fingerprint)) {
-      return answer;
-    }
-  }
   std::optional<std::string> answer;
   bool booked = false;
-  booking_.Run([&] { answer = AnswerAt(books_, call, fingerprint, booked); });
+  const auto book = [&] { answer = AnswerAt(books_, call, fingerprint, booked); };
+  // While no request has the turn, as when a game plays alone, the request takes it: that
+  // connection's cache holds what it wrote, where a reading connection reads each page again after
+  // any commit.
+  if (!booking_.TryRun(book)) {
+    if (!found->books) {
+      if (std::optional<std::string> read = AnswerReading(*found, call, fingerprint)) return read;
+    }
+    booking_.Run(book);
+  }
   found->books = booked;
   return answer;
 }
