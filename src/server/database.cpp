@@ -4,10 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <condition_variable>
 #include <limits>
-#include <mutex>
-#include <thread>
 
 #include "codec/known_type.h"
 #include "codec/protocol_error.h"
@@ -17,9 +14,6 @@ namespace plumtail::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-// The size of the write-ahead log, in pages, at which its pages are copied into the file.
-constexpr int kCheckpointPages = 1000;
-constexpr size_t kMostDecodedPlayers = 4096;
 
 // With a write-ahead log, a commit survives the process without waiting for the disk.
 // A replay does not go with its account, so that a deletion can be retried too.
@@ -124,121 +118,21 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 
 }  // namespace
 
-// Copies the log's pages into the file on a thread of its own. SQLite would do it in the commit
-// that fills the log, and wait for the disk there, while every booking behind it waits its turn.
-// A commit only appends to the log, and survives the process as soon as it is there.
-class Database::Checkpoints {
- public:
-  explicit Checkpoints(const Path& file)
-      : sql_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs), thread_([this] { Run(); }) {
-    // A connection knows of the log only once it has read the file.
-    sql_.exec("PRAGMA schema_version");
-  }
-  ~Checkpoints() {
-    {
-      const std::lock_guard hold(lock_);
-      stopping_ = true;
-    }
-    due_.notify_one();
-    thread_.join();
-  }
-
-  // Called after each commit, with the pages that the log holds.
-  static int AfterCommit(void* checkpoints, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages) static_cast<Checkpoints*>(checkpoints)->Ask();
-    return SQLITE_OK;
-  }
-
- private:
-  void Ask() {
-    {
-      const std::lock_guard hold(lock_);
-      asked_ = true;
-    }
-    due_.notify_one();
-  }
-
-  void Run() {
-    std::unique_lock hold(lock_);
-    for (;;) {
-      due_.wait(hold, [this] { return asked_ || stopping_; });
-      if (stopping_) return;
-      asked_ = false;
-      hold.unlock();
-      // It copies what no reader still needs, and waits for no one. The next commit after a
-      // whole copy starts the log again from its beginning.
-      sqlite3_wal_checkpoint_v2(sql_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                nullptr);
-      hold.lock();
-    }
-  }
-
-  SQLite::Database sql_;
-  std::mutex lock_;
-  std::condition_variable due_;
-  bool asked_ = false;
-  bool stopping_ = false;
-  std::thread thread_;
-};
-
-std::shared_ptr<const Player> DecodedPlayers::Find(int64_t key, std::string_view bytes) const {
-  Decoded decoded;
-  {
-    const std::lock_guard hold(lock_);
-    const auto found = accounts_.find(key);
-    if (found == accounts_.end()) return nullptr;
-    decoded = found->second;
-  }
-  return *decoded.bytes == bytes ? decoded.player : nullptr;
-}
-
-void DecodedPlayers::Keep(int64_t key, std::string bytes, std::shared_ptr<const Player> player) {
-  Decoded decoded{std::make_shared<const std::string>(std::move(bytes)), std::move(player)};
-  const std::lock_guard hold(lock_);
-  // A server with more accounts than this starts again, rather than grow without end.
-  if (accounts_.size() >= kMostDecodedPlayers && !accounts_.contains(key)) accounts_.clear();
-  accounts_[key] = std::move(decoded);
-}
-
-Database::Database(const Path& file, Access access, std::shared_ptr<DecodedPlayers> players)
-    : sql_(std::make_unique<SQLite::Database>(file.string(),
-                                              access == Access::kBooks
-                                                  ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
-                                                  : SQLite::OPEN_READWRITE,
-                                              kBusyTimeoutMs)),
-      reads_only_(access == Access::kReads),
-      players_(std::move(players)) {
-  if (reads_only_) {
-    // Behind the check of each statement in Prepared. In the write-ahead log that the file keeps,
-    // each read transaction sees the last commit before it, and never waits for a writer.
-    sql_->exec("PRAGMA query_only = ON");
-    return;
-  }
+Database::Database(const Path& file)
+    : sql_(std::make_unique<SQLite::Database>(
+          file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
   // It holds the accounts' secrets. The log files take the same permissions.
   using std::filesystem::perms;
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   sql_->exec(kSchema);
-  checkpoints_ = std::make_unique<Checkpoints>(file);
-  sqlite3_wal_hook(sql_->getHandle(), &Checkpoints::AfterCommit, checkpoints_.get());
 }
 
-Database::~Database() {
-  if (checkpoints_) sqlite3_wal_hook(sql_->getHandle(), nullptr, nullptr);
-}
+Database::~Database() = default;
 
 SQLite::Statement& Database::Prepared(const char* text) {
-  Statement& statement = statements_[text];
-  if (!statement.prepared) {
-    statement.prepared = std::make_unique<SQLite::Statement>(*sql_, text);
-    // The wrapper keeps its own handle to itself. BEGIN, SAVEPOINT and their ends count as
-    // reading; BEGIN IMMEDIATE does not.
-    sqlite3_stmt* probe = nullptr;
-    sqlite3_prepare_v2(sql_->getHandle(), text, -1, &probe, nullptr);
-    statement.writes = !sqlite3_stmt_readonly(probe);
-    sqlite3_finalize(probe);
-  }
-  if (reads_only_ && statement.writes) throw WritesNeeded();
-  return *statement.prepared;
+  std::unique_ptr<SQLite::Statement>& statement = statements_[text];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*sql_, text);
+  return *statement;
 }
 
 void Database::Transact(const std::function<void()>& work) {
@@ -322,10 +216,10 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
-  if (std::shared_ptr<const Player> known = players_->Find(key, bytes)) return known;
-  auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
-  players_->Keep(key, std::string(bytes), player);
-  return player;
+  if (booked_.player && booked_.key == key && booked_.bytes == bytes) return booked_.player;
+  booked_ = {key, std::string(bytes),
+             std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"))};
+  return booked_.player;
 }
 
 void Database::SavePlayer(int64_t key, const Player& player) {
@@ -333,7 +227,7 @@ void Database::SavePlayer(int64_t key, const Player& player) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
         Blob{bytes})
       .Run();
-  players_->Keep(key, std::move(bytes), std::make_shared<const Player>(player));
+  booked_ = {key, std::move(bytes), std::make_shared<const Player>(player)};
 }
 
 std::optional<Replay> Database::FindReplay(int64_t key) {

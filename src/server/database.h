@@ -4,12 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/files.h"
@@ -42,44 +38,11 @@ struct Replay {
   DateTime time;  // When it was booked.
 };
 
-// Thrown by a database opened to read, instead of running a statement that would write.
-class WritesNeeded final : public std::runtime_error {
- public:
-  WritesNeeded() : std::runtime_error("a connection that only reads was asked to write") {}
-};
-
-// Players decoded from their stored bytes, by account, for the connections that share it; any
-// thread may use it. A record is decoded from its bytes alone, so while the stored bytes are those
-// kept beside it, so is the record, whatever has been rolled back or written by another process.
-class DecodedPlayers {
- public:
-  // Null unless `bytes` are those kept for the account.
-  std::shared_ptr<const Player> Find(int64_t key, std::string_view bytes) const;
-  void Keep(int64_t key, std::string bytes, std::shared_ptr<const Player> player);
-
- private:
-  struct Decoded {
-    std::shared_ptr<const std::string> bytes;
-    std::shared_ptr<const Player> player;
-  };
-
-  mutable std::mutex lock_;
-  std::unordered_map<int64_t, Decoded> accounts_;
-};
-
-// All of the server's SQL. One thread uses it at a time; several of them may share the file.
+// All of the server's SQL. One thread uses it at a time.
 class Database {
  public:
-  enum class Access {
-    kBooks,  // Creates the file and its tables when missing, and writes.
-    kReads,  // Throws WritesNeeded before any statement that would write. The file must exist.
-  };
-
-  explicit Database(const Path& file, Access access = Access::kBooks,
-                    std::shared_ptr<DecodedPlayers> players = std::make_shared<DecodedPlayers>());
+  explicit Database(const Path& file);
   ~Database();
-
-  bool ReadsOnly() const { return reads_only_; }
 
   // Commits all that `work` writes, or none of it if it throws. Transactions nest. Until its
   // first write it takes no write lock, and it may run twice, so it must start from what it reads.
@@ -97,8 +60,7 @@ class Database {
   // With its posts and links. Its orders stay taken.
   void DeleteAccount(int64_t key);
 
-  // Decoded again only when its bytes differ from those read or written last by a connection that
-  // shares the decoded players.
+  // Decoded again only when its bytes differ from those read or written last.
   std::shared_ptr<const Player> LoadPlayer(int64_t key);
   // Writes nothing when nothing differs.
   void SavePlayer(int64_t key, const Player& player);
@@ -129,28 +91,27 @@ class Database {
   SQLite::Statement& Prepared(const char* text);
   void RollBack();
 
-  // The posts of the account listed last, each with its bytes: a post too is decoded from its
-  // bytes alone.
+  // The record of the player read or written last, and its bytes. A record is decoded from its
+  // bytes alone, so while the stored bytes are these, so is the record, whatever has been rolled
+  // back or written by another process.
+  struct Booked {
+    int64_t key = 0;
+    std::string bytes;
+    std::shared_ptr<const Player> player;
+  };
+
+  // The posts of the account listed last, each with its bytes, for the same reason.
   struct Listed {
     int64_t key = 0;
     std::vector<std::string> bytes;
     std::vector<UserPost> posts;
   };
 
-  class Checkpoints;
-
   std::unique_ptr<SQLite::Database> sql_;
-  const bool reads_only_;
-  // On a database that books. Before the connection closes, it stops.
-  std::unique_ptr<Checkpoints> checkpoints_;
-  const std::shared_ptr<DecodedPlayers> players_;
+  Booked booked_;
   Listed listed_;
-  struct Statement {
-    std::unique_ptr<SQLite::Statement> prepared;
-    bool writes = false;
-  };
   // Before the connection closes, they go.
-  std::map<const char*, Statement> statements_;
+  std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 };
 
 }  // namespace plumtail::server

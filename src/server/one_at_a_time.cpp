@@ -22,18 +22,6 @@ void OneAtATime::Run(const std::function<void()>& work) {
   if (piece.failure) std::rethrow_exception(piece.failure);
 }
 
-bool OneAtATime::TryRun(const std::function<void()>& work) {
-  {
-    const std::lock_guard hold(lock_);
-    if (taken_) return false;
-    taken_ = true;
-  }
-  Piece piece{work};
-  TakeTurn(piece);
-  if (piece.failure) std::rethrow_exception(piece.failure);
-  return true;
-}
-
 void OneAtATime::TakeTurn(Piece& own) {
   RunPiece(own);
   // Each hand-over waits for a thread to wake, but the caller's own answer waits meanwhile.

@@ -17,8 +17,6 @@ class OneAtATime {
  public:
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
-  // The same when no caller has the turn; otherwise false at once, and `work` does not run.
-  bool TryRun(const std::function<void()>& work);
 
  private:
   struct Piece {

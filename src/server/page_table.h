@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,22 +34,14 @@ class PageTable {
   template <typename Request>
   using Handler = void (*)(Visit&, const Request&, ResponseOf<Request>&);
 
-  struct Page {
-    explicit Page(Reader reader) : read(std::move(reader)) {}
-
-    const Reader read;
-    // Whether the page wrote when it last ran: where to run it next, which any thread may change.
-    mutable std::atomic<bool> books = false;
-  };
-
   template <typename... Requests>
   void Serve(Handler<Requests>... handlers) {
-    (pages_.try_emplace(Requests::PageName, ReaderFor(handlers)), ...);
+    (readers_.emplace(Requests::PageName, ReaderFor(handlers)), ...);
   }
 
-  const Page* Find(std::string_view page) const {
-    const auto found = pages_.find(page);
-    return found == pages_.end() ? nullptr : &found->second;
+  const Reader* Find(std::string_view page) const {
+    const auto found = readers_.find(page);
+    return found == readers_.end() ? nullptr : &found->second;
   }
 
  private:
@@ -82,7 +73,7 @@ class PageTable {
   HttpBasicSerializer requests_;
   HttpBasicSerializer responses_;
   PlumPacketEncripterStore::EncriptRandomKeyGenerator keys_;
-  std::map<std::string_view, Page> pages_;
+  std::map<std::string_view, Reader> readers_;
 };
 
 // One for each file of pages/.

@@ -149,40 +149,6 @@ TEST_F(LocalServerTest, TheLastBookedFrameIsARetryHoweverLateUntilAnotherRequest
   EXPECT_EQ(client.Post<AccountDeleteRequest>(deletion).ResultNumber, 0);
 }
 
-TEST_F(LocalServerTest, ManyGamesReadingAndBookingAtOnceKeepEachItsOwnBooksAndRetries) {
-  constexpr int kGames = 8;
-  constexpr int kRounds = 30;
-  std::vector<ServerClient> games(kGames, Stranger());
-  for (ServerClient& game : games) game.CreateAccount("Ash");
-  std::vector<std::vector<int32_t>> seen(kGames);
-  {
-    std::vector<std::jthread> players;
-    for (int game = 0; game < kGames; ++game) {
-      players.emplace_back([&, game] {
-        ServerClient& client = games[game];
-        for (int round = 0; round < kRounds; ++round) {
-          // Booked, then a copy that is a retry; a read between ends that, so the last is booked.
-          const std::string frame = client.Frame(kOneHeart);
-          for (int copy = 0; copy < 2; ++copy) {
-            client.Post<UserItemWithTypeAcquireRequest>(frame);
-          }
-          seen[game].push_back(client.Send<UserHaveMoneyRequest>().Heart);
-          seen[game].push_back(client.Send<UserPostListRequest>().ResultNumber);
-          client.Post<UserItemWithTypeAcquireRequest>(frame);
-        }
-      });
-    }
-  }
-  for (int game = 0; game < kGames; ++game) {
-    std::vector<int32_t> expected;
-    for (int round = 0; round < kRounds; ++round)
-      expected.insert(expected.end(), {101 + 2 * round, 0});
-    EXPECT_EQ(seen[game], expected) << game;
-    EXPECT_EQ(games[game].Send<UserHaveMoneyRequest>().Heart, 100 + 2 * kRounds) << game;
-  }
-  EXPECT_EQ(Hearts(), 100);
-}
-
 TEST_F(LocalServerTest, APurchaseResentLateIsAnsweredAsBookedAndItsReceiptPaysOnce) {
   const BuyShopRealMoneyRequest purchase{
       .ShopRealMoney = ShopRealMoney{.IapId = "stars",

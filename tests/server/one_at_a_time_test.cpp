@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <semaphore>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -42,27 +41,6 @@ TEST(OneAtATimeTest, RunsEachPieceOnceAndAloneAndGivesBackWhatItThrew) {
   EXPECT_FALSE(overlapped);
   EXPECT_EQ(runs, kCallers * kPiecesEach);
   for (const int count : caught) EXPECT_EQ(count, kPiecesEach / 10);
-}
-
-TEST(OneAtATimeTest, TriesOnlyWhileNoCallerHasTheTurn) {
-  OneAtATime one;
-  int runs = 0;
-  EXPECT_TRUE(one.TryRun([&] { ++runs; }));
-  std::binary_semaphore holding{0};
-  std::binary_semaphore release{0};
-  std::jthread holder([&] {
-    one.Run([&] {
-      holding.release();
-      release.acquire();
-    });
-  });
-  holding.acquire();
-  EXPECT_FALSE(one.TryRun([&] { ++runs; }));
-  release.release();
-  holder.join();
-  EXPECT_THROW(one.TryRun([] { throw std::runtime_error("thrown"); }), std::runtime_error);
-  EXPECT_TRUE(one.TryRun([&] { ++runs; }));
-  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace
