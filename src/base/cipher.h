@@ -22,6 +22,8 @@ std::string EncryptAes(std::string_view plain, std::string_view key, std::string
 std::optional<std::string> DecryptAes(std::string_view bytes, std::string_view key,
                                       std::string_view vector);
 
+inline constexpr size_t kMd5Bytes = 16;
+
 // The digest's 16 bytes.
 std::string Md5(std::string_view bytes);
 uint32_t Crc32(std::string_view bytes);

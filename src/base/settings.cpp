@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -16,8 +17,23 @@ class SettingsReader {
   explicit SettingsReader(const Path& file) : file_(file) {
     const auto text = ReadFile(file);
     if (!text) throw SetupError(fmt::format("cannot read the settings file {}", file.string()));
-    json_ = nlohmann::json::parse(*text, nullptr, false);
+    // The parser would keep the last of two values silently.
+    std::set<std::string, std::less<>> given;
+    std::string twice;
+    json_ = nlohmann::json::parse(
+        *text,
+        [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& key) {
+          if (event == nlohmann::json::parse_event_t::key && depth == 1 && twice.empty() &&
+              !given.insert(key.get<std::string>()).second) {
+            twice = key.get<std::string>();
+          }
+          return true;
+        },
+        false);
     if (!json_.is_object()) throw SetupError(fmt::format("{} is not a JSON object", file.string()));
+    if (!twice.empty()) {
+      throw SetupError(fmt::format("{}: \"{}\" is given twice", file.string(), twice));
+    }
   }
 
   void Require(bool holds, const char* key, std::string_view expected) const {
@@ -35,16 +51,18 @@ class SettingsReader {
     return json_.contains(key) ? Text(key) : "";
   }
 
-  int Number(const char* key) const {
-    Require(Find(key).is_number_integer(), key, "a whole number");
-    return json_[key];
+  int Number(const char* key, int least = std::numeric_limits<int>::min()) const {
+    const nlohmann::json& value = Find(key);
+    Require(value.is_number_integer(), key, "a whole number");
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // From 2^63 on, the number is held only unsigned, and as a signed one it would wrap.
+    const bool huge = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{kMost};
+    const bool fits = !huge && value.get<int64_t>() >= least && value.get<int64_t>() <= kMost;
+    Require(fits, key, fmt::format("a whole number from {} to {}", least, kMost));
+    return value.get<int>();
   }
 
-  int Positive(const char* key) const {
-    const int number = Number(key);
-    Require(number > 0, key, "above zero");
-    return number;
-  }
+  int Positive(const char* key) const { return Number(key, 1); }
 
   bool Flag(const char* key) const {
     Require(Find(key).is_boolean(), key, "true or false");

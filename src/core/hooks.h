@@ -15,6 +15,10 @@ inline std::function<void(std::function<void(DateTime)> on_time)> ask_server_tim
 // Shows or hides the loading cover.
 inline std::function<void(bool shown)> show_loading;
 
+// The version that the list of what has arrived gives a downloaded bundle; empty when it names
+// none.
+inline std::function<std::string(const std::string& file)> bundle_version;
+
 // A downloaded bundle failed its check as it was opened: the list of what has arrived forgets it,
 // so that the next start fetches it again.
 inline std::function<void(const std::string& file)> forget_bundle;

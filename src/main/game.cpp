@@ -43,6 +43,7 @@ void RegisterComponents(Layouts& layouts) {
 void ConnectHooks() {
   Ajax_Store::remove_banner = [] { GameAdManager::Instance().RemoveBanner(); };
   hooks::ask_server_time = Ajax_Time::GetTime;
+  hooks::bundle_version = LocalBundleVersion;
   hooks::forget_bundle = ForgetLocalBundle;
   hooks::show_loading = [](bool shown) { Ui().ShowLoading(shown); };
   hooks::open_dialogue = [](const std::string& text) { Ui().OpenDialogue(text); };

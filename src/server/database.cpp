@@ -1,11 +1,13 @@
 #include "server/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <limits>
 
 #include "codec/known_type.h"
+#include "codec/protocol_error.h"
 #include "server/refusal.h"
 
 namespace plumtail::server {
@@ -50,6 +52,18 @@ const StoredRecords& Records() {
   return records;
 }
 
+// A stored record that cannot be read is the server's own failure, not a bad request: it must not
+// pass for a damaged frame. Nothing mends it here.
+template <typename Record>
+Record ReadStored(std::string_view bytes, int64_t account, std::string_view record) {
+  try {
+    return Records().Read<Record>(bytes);
+  } catch (const ProtocolError& error) {
+    throw std::runtime_error(fmt::format("the stored {} of account {} cannot be read: {}", record,
+                                         account, error.what()));
+  }
+}
+
 // Bound as a copy, so the bytes need only last until it is bound.
 struct Blob {
   std::string_view bytes;
@@ -82,10 +96,6 @@ class Query {
     return {static_cast<const char*>(value.getBlob()), static_cast<size_t>(value.getBytes())};
   }
   int64_t Number(int column) { return statement_.getColumn(column).getInt64(); }
-  template <typename Record>
-  Record Read(int column) {
-    return Records().Read<Record>(View(column));
-  }
 
  private:
   void Bind(int place, int64_t number) { statement_.bind(place, number); }
@@ -208,7 +218,7 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   const std::string_view bytes = query.View(0);
   if (booked_.player && booked_.key == key && booked_.bytes == bytes) return booked_.player;
   booked_ = {key, std::string(bytes),
-             std::make_shared<const Player>(Records().Read<Player>(bytes))};
+             std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"))};
   return booked_.player;
 }
 
@@ -276,7 +286,7 @@ void Database::SavePost(int64_t key, const UserPost& post) {
 std::optional<UserPost> Database::FindPost(int64_t key, const std::string& post_id) {
   Query query(Prepared("SELECT record FROM posts WHERE account = ? AND post_id = ?"), key, post_id);
   if (!query.Step()) return std::nullopt;
-  return query.Read<UserPost>(0);
+  return ReadStored<UserPost>(query.View(0), key, fmt::format("post {}", post_id));
 }
 
 bool Database::DeletePost(int64_t key, const std::string& post_id) {
@@ -284,14 +294,14 @@ bool Database::DeletePost(int64_t key, const std::string& post_id) {
 }
 
 std::vector<UserPost> Database::Posts(int64_t key) {
-  Query query(Prepared("SELECT record FROM posts WHERE account = ? ORDER BY post"), key);
+  Query query(Prepared("SELECT record, post_id FROM posts WHERE account = ? ORDER BY post"), key);
   if (listed_.key != key) listed_ = {key};
   size_t row = 0;
   for (; query.Step(); ++row) {
     const std::string_view bytes = query.View(0);
     if (row < listed_.bytes.size() && listed_.bytes[row] == bytes) continue;
     // Each post is kept beside its own bytes, whatever fails after it.
-    UserPost post = Records().Read<UserPost>(bytes);
+    UserPost post = ReadStored<UserPost>(bytes, key, fmt::format("post {}", query.View(1)));
     if (row == listed_.bytes.size()) {
       listed_.bytes.emplace_back(bytes);
       listed_.posts.push_back(std::move(post));

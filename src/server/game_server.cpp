@@ -39,21 +39,20 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   const Call call = (*read)(body);
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
-  const std::lock_guard hold(database_lock_);
-  Visit visit{database_,
-              content_,
-              DateTime((utc_now_() + kZoneOffset).Ticks()),
-              Md5(std::string(page).append(body)),
-              0,
-              visiting_};
+  std::string fingerprint = Md5(std::string(page).append(body));
   std::string answer;
-  database_.Transact([&] {
-    if (call.user) {
-      answer = AnswerUser(call, visit);
-    } else {
-      visiting_ = Player();
-      Run(call, visit, answer, Player());
-    }
+  booking_.Run([&] {
+    Visit visit{
+        database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), std::move(fingerprint),
+        0,         visiting_};
+    database_.Transact([&] {
+      if (call.user) {
+        answer = AnswerUser(call, visit);
+      } else {
+        visiting_ = Player();
+        Run(call, visit, answer, Player());
+      }
+    });
   });
   return answer;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "server/local_server.h"
+#include "server/one_at_a_time.h"
 #include "server/page_table.h"
 
 namespace plumtail::server {
@@ -30,11 +30,12 @@ class GameServer {
   const std::function<DateTime()> utc_now_;
   const ServerContent content_;
   PageTable pages_;
-  std::mutex database_lock_;
   Database database_;
-  // Under the lock, the player of the request being answered. Assigned for each request, it keeps
-  // the room that its lists took for the next.
+  // The player of the request being answered. Assigned for each request, it keeps the room that
+  // its lists took for the next.
   Player visiting_;
+  // Lets one request at a time use the two above.
+  OneAtATime booking_;
 };
 
 }  // namespace plumtail::server

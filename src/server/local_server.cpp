@@ -4,19 +4,28 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
 #include "base/log.h"
 #include "base/text.h"
+#include "server/connection.h"
 #include "server/game_server.h"
+#include "server/growing_pool.h"
 
 namespace plumtail {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 1 << 20;
-constexpr size_t kThreads = 4;
+// A connection holds its thread from its first request to its last, so there may be threads for
+// more games than one machine plays at once; the database takes one request at a time anyway.
+constexpr size_t kThreads = 64;
+// On loopback a whole request takes well under a millisecond, and a client reads its answer at
+// once. One that is slower than this is dropped, so that it holds no thread for long.
+constexpr time_t kArrivalSeconds = 3;
+constexpr time_t kWriteSeconds = 3;
 
 // Not a text type, which the library would compress and send without the file's own length.
 constexpr const char* kBytesType = "application/octet-stream";
@@ -56,6 +65,36 @@ void EndConnectionsOn(int port) {
   }
 }
 
+// The library's server, but for the way that it reads requests (see Connection): its read
+// time-out is the time that a whole request may take to come.
+class HttpServer final : public httplib::Server {
+ public:
+  // The library listens with room for only five connections that wait to be taken: the sixth of
+  // many games that connect at once would be turned away, and its system would try again a whole
+  // second later.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    using Clock = server::Connection::Clock;
+    using std::chrono::seconds;
+    {
+      server::Connection connection(socket, seconds(write_timeout_sec_));
+      bool closed = false;
+      for (size_t left = keep_alive_max_count_;
+           left > 0 && !closed && svr_sock_ != INVALID_SOCKET &&
+           connection.AwaitRequest(seconds(keep_alive_timeout_sec_));
+           --left) {
+        connection.ExpectRequestBy(Clock::now() + seconds(read_timeout_sec_));
+        if (!process_request(connection, left == 1, closed, nullptr)) break;
+      }
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return true;
+  }
+};
+
 }  // namespace
 
 class LocalServer::Listener {
@@ -85,12 +124,14 @@ class LocalServer::Listener {
   using Response = httplib::Response;
 
   void Configure() {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_.new_task_queue = [] { return new server::GrowingPool(kThreads); };
     http_.set_socket_options(AllowQuickRestart);
     http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(kLargestBody);
     http_.set_keep_alive_max_count(kRequestsOnAConnection);
     http_.set_keep_alive_timeout(kIdleSeconds);
+    http_.set_read_timeout(kArrivalSeconds);
+    http_.set_write_timeout(kWriteSeconds);
 
     http_.Get("/+ads/", [this](const Request&, Response& response) { ServeAds(response); });
     http_.Get(".*", std::bind_front(&Listener::ServeFile, this));
@@ -106,6 +147,7 @@ class LocalServer::Listener {
                       : http_.bind_to_port(kLoopback, port) ? port
                                                             : -1;
     if (bound < 0) throw SetupError(fmt::format("port {} is in use or not allowed", port));
+    http_.WidenBacklog();
     port_ = bound;
     address_ = fmt::format("http://{}:{}", kLoopback, bound);
   }
@@ -162,7 +204,7 @@ class LocalServer::Listener {
 
   const Path content_folder_;
   server::GameServer game_;
-  httplib::Server http_;
+  HttpServer http_;
   std::string address_;
   int port_ = 0;
   std::atomic<bool> has_ended_ = false;

@@ -30,9 +30,10 @@ class LocalServer {
   explicit LocalServer(Options options);
   ~LocalServer();
 
-  // A client's next request reuses its connection: a login's loads come one after the other. An
-  // idle connection holds one of the server's threads, so it is let go soon.
-  static constexpr size_t kRequestsOnAConnection = 1000;
+  // A client's next request reuses its connection: a login's loads come one after the other. A
+  // busy connection gives up its thread now and then, and an idle one soon, for those that wait
+  // for one.
+  static constexpr size_t kRequestsOnAConnection = 100;
   static constexpr time_t kIdleSeconds = 1;
 
   // "http://127.0.0.1:<port>", with no slash at the end. The pages, the resource files and "/ads/"

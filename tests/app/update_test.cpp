@@ -219,13 +219,19 @@ TEST_F(UpdateTest, ADisplayBundleThatFailsAtLoadIsFetchedAtTheNextStart) {
   const std::string title = ReadFile(DataFile("image_title_language.vireo3d")).value();
   WriteFile(DataFile("image_title_language.vireo3d"), title.substr(0, title.size() / 2));
   std::filesystem::remove(DataFile("cat_room.vireo3d"));
+  // Another bundle in its place, which opens well but holds none of its pictures.
+  std::filesystem::copy_file(DataFile("image_cats.vireo3d"), DataFile("image_townframe.vireo3d"),
+                             std::filesystem::copy_options::overwrite_existing);
   Restart();
   EXPECT_THAT(TakeDownloads(), IsEmpty());
-  EXPECT_EQ(LocalList().size(), BundleCount() - 2);
+  EXPECT_EQ(LocalList().size(), BundleCount() - 3);
 
   Restart();
   EXPECT_THAT(TakeDownloads(),
-              testing::UnorderedElementsAre("image_title_language.vireo3d", "cat_room.vireo3d"));
+              testing::UnorderedElementsAre("image_title_language.vireo3d", "cat_room.vireo3d",
+                                            "image_townframe.vireo3d"));
+  EXPECT_TRUE(MainSystem::Instance().DownloadAssetTownFrameSprite.Find(
+      ReadAssetPack(resources.File(kFolder + "image_townframe.vireo3d")).at(0).name));
   EXPECT_EQ(MainSystem::Instance().ImageTitle->Name(), "title_English");
   EXPECT_EQ(LocalList().size(), BundleCount());
 }

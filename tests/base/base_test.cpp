@@ -154,6 +154,13 @@ TEST(SettingsTest, NamesTheBadSetting) {
       {"\"mode\"", "\"modus\": 1, \"mode\"", "there is no setting \"modus\""},
       {"\"build_number\": 1,", "\"build_number\": 1, \"shared_aes_key\": 1,",
        "\"shared_aes_key\" must be a text"},
+      {"\"largest_answer_bytes\": 2097152", "\"largest_answer_bytes\": 9223372036854775808",
+       "\"largest_answer_bytes\" must be a whole number from 1 to 2147483647"},
+      {"\"largest_answer_bytes\": 2097152", "\"largest_answer_bytes\": 0",
+       "\"largest_answer_bytes\" must be a whole number from 1 to 2147483647"},
+      {"\"build_number\": 1,", "\"build_number\": 4294967297,",
+       "\"build_number\" must be a whole number from -2147483648 to 2147483647"},
+      {"\"mode\"", "\"build_number\": 2, \"mode\"", "\"build_number\" is given twice"},
   };
   for (const auto& [from, to, problem] : kCases) {
     WriteFile(folder / "s.json", Replace(shipped, from, to));

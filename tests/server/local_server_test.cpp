@@ -1,4 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -9,6 +13,7 @@
 #include "drive/accounts.h"
 #include "drive/player.h"
 #include "server/database.h"
+#include "support/log_watch.h"
 #include "support/server_test.h"
 
 namespace plumtail {
@@ -18,6 +23,58 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 const UserItemWithTypeAcquireRequest kOneHeart{.RewardItemList = {{RewardTypes::HEART, 0, 1}}};
+
+// A client that sends a request's bytes one at a time with a pause after each, on a connection of
+// its own, until all are gone or the server closes it.
+class Trickle {
+ public:
+  Trickle(const std::string& address, std::string bytes, std::chrono::milliseconds pause)
+      : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in server{.sin_family = AF_INET,
+                       .sin_port = htons(std::stoi(Split(address, ':').back())),
+                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+      throw std::runtime_error("cannot connect");
+    }
+    thread_ = std::jthread([this, bytes = std::move(bytes), pause] {
+      bool ended = false;
+      for (size_t sent = 0; sent < bytes.size() && !ended; ++sent) {
+        ended = send(socket_, &bytes[sent], 1, MSG_NOSIGNAL) != 1 || HasEnded(pause);
+      }
+      if (!ended) ended = HasEnded(std::chrono::seconds(10));
+      dropped_ = ended && answer_.empty();
+      done_ = true;
+    });
+  }
+  ~Trickle() {
+    if (thread_.joinable()) thread_.join();
+    close(socket_);
+  }
+
+  bool IsDone() const { return done_; }
+  // Whether the server closed the connection with no answer.
+  bool WasDropped() {
+    thread_.join();
+    return dropped_;
+  }
+
+ private:
+  // Waits up to `wait` for the server to answer or close.
+  bool HasEnded(std::chrono::milliseconds wait) {
+    pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+    if (poll(&watched, 1, static_cast<int>(wait.count())) <= 0) return false;
+    char bytes[4096];
+    const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
+    if (got > 0) answer_.append(bytes, static_cast<size_t>(got));
+    return true;
+  }
+
+  const int socket_;
+  std::string answer_;
+  bool dropped_ = false;
+  std::atomic<bool> done_ = false;
+  std::jthread thread_;
+};
 
 class LocalServerTest : public ServerTest {
  protected:
@@ -159,6 +216,50 @@ TEST_F(LocalServerTest, ARecordOrAPostThatAnotherProcessChangedIsReadAgain) {
   }
   EXPECT_EQ(Hearts(), 7);
   EXPECT_EQ(Load().feed.UserPostList.at(0).HeartAcuqireCount, 3);
+}
+
+TEST_F(LocalServerTest, AStoredRecordThatCannotBeReadIsTheServersFailureAndIsLogged) {
+  Send(UserPostRegistRequestV2{.PostId = "20190101000000100", .PictureId = "1000001"});
+  ServerClient other = Stranger();
+  other.CreateAccount("Ash");
+  const int64_t key = client.identity.UserKey;
+  // A first byte that no field can begin with.
+  for (const auto& [damage, record] :
+       {std::pair("UPDATE posts SET record = x'07' || substr(record, 2)", "post 20190101000000100"),
+        {"UPDATE accounts SET player = x'07' || substr(player, 2) WHERE account = ?",
+         "player record"}}) {
+    {
+      SQLite::Database sql((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+      SQLite::Statement statement(sql, damage);
+      if (statement.getBindParameterCount() > 0) statement.bind(1, key);
+      ASSERT_EQ(statement.exec(), 1);
+    }
+    ExpectLoggedError(fmt::format("the stored {} of account {} cannot be read", record, key));
+    EXPECT_EQ(StatusOf("/UserPostList.aspx", client.Frame(UserPostListRequest())), 500) << record;
+    EXPECT_EQ(other.Send<UserHaveMoneyRequest>().Heart, 100);
+  }
+  EXPECT_EQ(StatusOf("/Login.aspx", client.Frame(LoginRequest())), 500);
+}
+
+TEST_F(LocalServerTest, ASlowOrSilentClientIsDroppedAndTheOthersAreAnsweredMeanwhile) {
+  // More of them than the threads that once served everyone.
+  constexpr int kSlow = 8;
+  const std::string request =
+      "POST /Login.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nabcd";
+  std::vector<std::unique_ptr<Trickle>> slow;
+  for (int client = 0; client < kSlow; ++client) {
+    slow.push_back(
+        std::make_unique<Trickle>(local_server.Address(), request, std::chrono::milliseconds(150)));
+  }
+  Trickle silent(local_server.Address(), "", std::chrono::milliseconds(0));
+  for (int load = 0; load < 3; ++load) {
+    EXPECT_EQ(Hearts(), 100);
+    EXPECT_EQ(Load().login.Heart, 100);
+  }
+  for (const auto& trickle : slow) EXPECT_FALSE(trickle->IsDone());
+  for (const auto& trickle : slow) EXPECT_TRUE(trickle->WasDropped());
+  EXPECT_TRUE(silent.WasDropped());
+  EXPECT_EQ(Hearts(), 100);
 }
 
 TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {

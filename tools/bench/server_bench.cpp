@@ -1,4 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 #include "drive/accounts.h"
 #include "drive/login_loads.h"
@@ -7,6 +15,25 @@
 
 namespace plumtail {
 namespace {
+
+struct Load {
+  std::string_view page;
+  std::string frame;
+};
+
+// The sixteen requests of a login, framed for the client's account.
+std::vector<Load> LoginLoadsOf(ServerClient& client) {
+  std::vector<Load> loads;
+  [&]<typename... Requests>(TypeList<Requests...>) {
+    (loads.push_back({Requests::PageName, client.Frame(Requests())}), ...);
+  }(TypeList<LoginRequest, UserDailyInitRequest, UserEventListRequest, UserItemInventoryRequest,
+             UserPostListRequest, UserCatGoodWillRequest, UserPictureCollectionListRequest,
+             UserHousePictureCollectionListRequest, UserCatHideAndSeekRequest,
+             UserCollectionListRequest, UserPuzzlePieceListRequest, UserPuzzlePictureListRequest,
+             UserTourListRequest, UserInteriorItemInventoryRequest, UserInteriorRoomRequest,
+             UserDeviceMiscRegeditRequest>());
+  return loads;
+}
 
 // Over HTTP, with the client's own encoding and decoding.
 void LoginLoadsOf200Posts(benchmark::State& state) {
@@ -33,15 +60,7 @@ void ServerWorkOfLoginLoads(benchmark::State& state) {
   server::GameServer game({settings, folder.Location()});
   ServerClient client(settings, "");
   client.identity = identity;
-  std::vector<std::pair<std::string_view, std::string>> loads;
-  [&]<typename... Requests>(TypeList<Requests...>) {
-    (loads.emplace_back(Requests::PageName, client.Frame(Requests())), ...);
-  }(TypeList<LoginRequest, UserDailyInitRequest, UserEventListRequest, UserItemInventoryRequest,
-             UserPostListRequest, UserCatGoodWillRequest, UserPictureCollectionListRequest,
-             UserHousePictureCollectionListRequest, UserCatHideAndSeekRequest,
-             UserCollectionListRequest, UserPuzzlePieceListRequest, UserPuzzlePictureListRequest,
-             UserTourListRequest, UserInteriorItemInventoryRequest, UserInteriorRoomRequest,
-             UserDeviceMiscRegeditRequest>());
+  const std::vector<Load> loads = LoginLoadsOf(client);
   for (auto _ : state) {
     for (const auto& [page, frame] : loads) benchmark::DoNotOptimize(game.Answer(page, frame));
   }
@@ -54,6 +73,177 @@ void StartAndStopServer(benchmark::State& state) {
   for (auto _ : state) const LocalServer server(options);
 }
 BENCHMARK(StartAndStopServer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Many games at once: each of 32 clients, with an account of its own, sends its login's loads
+// round and round, 1,000 requests, each as soon as the one before is answered. The same load goes
+// to a plain server of the HTTP library that answers every request with one fixed reply, in the
+// same iteration, so that the machine's own load weighs on both alike. Latencies are of whole
+// exchanges, connection included, through the client library that the game uses.
+constexpr int kGames = 32;
+constexpr int kRequestsEach = 1000;
+// The game gives up an attempt after that.
+constexpr long kGamesTimeOutMs = 10'000;
+constexpr double kSlowMs = 250;
+
+enum class Connections { kKept, kFresh };
+
+struct Tally {
+  std::vector<double> ms;  // Of the requests answered.
+  int failed = 0;
+  double seconds = 0;  // From the first request to the last answer.
+};
+
+size_t KeepAnswer(char* bytes, size_t, size_t count, void* answer) {
+  static_cast<std::string*>(answer)->append(bytes, count);
+  return count;
+}
+
+Tally PlayAll(const std::string& address, const std::vector<std::vector<Load>>& games,
+              Connections connections) {
+  std::vector<Tally> tallies(games.size());
+  std::latch ready(static_cast<ptrdiff_t>(games.size()) + 1);
+  std::chrono::steady_clock::time_point began;
+  {
+    std::vector<std::jthread> players;
+    for (size_t game = 0; game < games.size(); ++game) {
+      players.emplace_back([&, game] {
+        Tally& tally = tallies[game];
+        const std::vector<Load>& loads = games[game];
+        CURL* curl = curl_easy_init();
+        curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
+        std::string answer;
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepAnswer);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kGamesTimeOutMs);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        const long fresh = connections == Connections::kFresh;
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, fresh);
+        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, fresh);
+        tally.ms.reserve(kRequestsEach);
+        ready.arrive_and_wait();
+        for (int request = 0; request < kRequestsEach; ++request) {
+          const Load& load = loads[static_cast<size_t>(request) % loads.size()];
+          const std::string url = fmt::format("{}/{}", address, load.page);
+          curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+          curl_easy_setopt(curl, CURLOPT_POSTFIELDS, load.frame.data());
+          curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{std::ssize(load.frame)});
+          answer.clear();
+          const auto sent = std::chrono::steady_clock::now();
+          const CURLcode outcome = curl_easy_perform(curl);
+          const std::chrono::duration<double, std::milli> took =
+              std::chrono::steady_clock::now() - sent;
+          long status = 0;
+          curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+          if (outcome == CURLE_OK && status == 200 && !answer.empty()) {
+            tally.ms.push_back(took.count());
+          } else {
+            ++tally.failed;
+          }
+        }
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(curl);
+      });
+    }
+    ready.arrive_and_wait();
+    began = std::chrono::steady_clock::now();
+  }
+  Tally all{.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};
+  for (Tally& tally : tallies) {
+    all.ms.insert(all.ms.end(), tally.ms.begin(), tally.ms.end());
+    all.failed += tally.failed;
+  }
+  std::ranges::sort(all.ms);
+  return all;
+}
+
+double Quantile(const std::vector<double>& sorted, double share) {
+  if (sorted.empty()) return 0;
+  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))];
+}
+
+void Count(benchmark::State& state, const std::string& prefix, const Tally& tally) {
+  state.counters[prefix + "p50_ms"] = Quantile(tally.ms, 0.5);
+  state.counters[prefix + "p99_ms"] = Quantile(tally.ms, 0.99);
+  state.counters[prefix + "max_ms"] = tally.ms.empty() ? 0 : tally.ms.back();
+  state.counters[prefix + "slow"] =
+      static_cast<double>(std::ranges::count_if(tally.ms, [](double ms) { return ms > kSlowMs; }));
+  state.counters[prefix + "failed"] = tally.failed;
+  state.counters[prefix + "per_s"] = static_cast<double>(tally.ms.size()) / tally.seconds;
+}
+
+double LoadAverage() {
+  double minute = 0;
+  if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%lf", &minute) != 1) minute = 0;
+    std::fclose(file);
+  }
+  return minute;
+}
+
+// The library's defaults, but for the delay that would hold each small answer back.
+class FixedReplyServer {
+ public:
+  explicit FixedReplyServer(std::string reply) : reply_(std::move(reply)) {
+    server_.set_tcp_nodelay(true);
+    server_.Post(".*", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(reply_, "application/octet-stream");
+    });
+    address_ = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~FixedReplyServer() {
+    server_.stop();
+    thread_.join();
+  }
+
+  const std::string& Address() const { return address_; }
+
+ private:
+  const std::string reply_;
+  httplib::Server server_;
+  std::string address_;
+  std::thread thread_;
+};
+
+// Columns: the local server's p50, p99 and longest exchange, how many took over 250 ms and how
+// many failed; then the same for the plain server ("plain_"), the ratio of the two p99s, and the
+// machine's load average over the last minute, as the run began.
+void ManyGames(benchmark::State& state, Connections connections) {
+  const TemporaryFolder folder;
+  Settings settings = Settings::Load();
+  const LocalServer server({settings, folder.Location()});
+  settings.game_server_release = settings.game_server_test = server.Address();
+  std::vector<std::vector<Load>> games;
+  for (int game = 0; game < kGames; ++game) {
+    ServerClient client(settings, server.Address());
+    client.identity = PrepareAccount("settled", settings);
+    games.push_back(LoginLoadsOf(client));
+  }
+  const Load& login = games.front().front();
+  const FixedReplyServer plain(
+      Fetch({fmt::format("{}/{}", server.Address(), login.page), login.frame}).body);
+
+  for (auto _ : state) {
+    state.counters["load"] = LoadAverage();
+    const Tally theirs = PlayAll(plain.Address(), games, connections);
+    const Tally ours = PlayAll(server.Address(), games, connections);
+    Count(state, "", ours);
+    Count(state, "plain_", theirs);
+    const double their_p99 = Quantile(theirs.ms, 0.99);
+    state.counters["p99_over_plain"] = their_p99 > 0 ? Quantile(ours.ms, 0.99) / their_p99 : 0;
+  }
+}
+BENCHMARK_CAPTURE(ManyGames, kept, Connections::kKept)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ManyGames, fresh, Connections::kFresh)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace plumtail

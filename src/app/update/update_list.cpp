@@ -30,9 +30,26 @@ std::string UpdateListText(const UpdateList& list) {
   return text + "</updatelist>\n";
 }
 
+namespace {
+
+Path LocalListFile() { return Engine::Get().DataFolder() / kUpdateListName; }
+
+std::optional<UpdateList> LocalList() {
+  return ParseUpdateList(ReadFile(LocalListFile()).value_or(""));
+}
+
+}  // namespace
+
+std::string LocalBundleVersion(std::string_view name) {
+  for (const UpdateItem& item : LocalList().value_or(UpdateList())) {
+    if (item.server_name == name) return item.server_version;
+  }
+  return "";
+}
+
 void ForgetLocalBundle(std::string_view name) {
-  const Path file = Engine::Get().DataFolder() / kUpdateListName;
-  std::optional<UpdateList> list = ParseUpdateList(ReadFile(file).value_or(""));
+  const Path file = LocalListFile();
+  std::optional<UpdateList> list = LocalList();
   if (!list ||
       std::erase_if(*list, [&](const UpdateItem& item) { return item.server_name == name; }) == 0) {
     return;

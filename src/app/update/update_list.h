@@ -27,6 +27,9 @@ std::optional<UpdateList> ParseUpdateList(std::string text);
 
 std::string UpdateListText(const UpdateList& list);
 
+// The bundle's version in the list kept in the data folder; empty when the list names none.
+std::string LocalBundleVersion(std::string_view name);
+
 // Takes the bundle out of the list kept in the data folder, in one write. A list that is missing or
 // cannot be read names nothing, and stays as it is.
 void ForgetLocalBundle(std::string_view name);

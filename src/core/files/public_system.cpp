@@ -1,5 +1,6 @@
 #include "core/files/public_system.h"
 
+#include "base/cipher.h"
 #include "base/log.h"
 #include "core/extensions/string_extensions.h"
 #include "core/files/bundle_file.h"
@@ -12,7 +13,12 @@ namespace {
 BundlePtr OpenBundle(std::string_view name) {
   const std::string file = ToReplaceNoneSpace(name);
   if (IsBundleFileName(file)) {
-    BundlePtr bundle = Bundle::Open(Engine::Get().DataFolder() / file);
+    // The resource server names each version by the file's MD5; another kind of version cannot be
+    // checked.
+    const std::optional<std::string> md5 =
+        DecodeHex(hooks::bundle_version ? hooks::bundle_version(file) : "");
+    BundlePtr bundle = Bundle::Open(Engine::Get().DataFolder() / file,
+                                    md5 && md5->size() == kMd5Bytes ? *md5 : "");
     if (!bundle && hooks::forget_bundle) hooks::forget_bundle(file);
     return bundle;
   }

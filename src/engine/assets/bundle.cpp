@@ -1,5 +1,6 @@
 #include "engine/assets/bundle.h"
 
+#include "base/cipher.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/settings.h"
@@ -41,13 +42,19 @@ Bundle::Bundle(std::string_view name, std::string_view bytes, PackFilePtr file) 
   throw FormatError(fmt::format("{} is damaged: {}", name, error.what()));
 }
 
-BundlePtr Bundle::Open(const Path& file) {
+BundlePtr Bundle::Open(const Path& file, std::string_view md5) {
   try {
     // Read through the handle that the sprites and sounds keep, so that they read the same file.
     const PackFilePtr pack = PackFile::Open(file);
-    if (const auto bytes = pack ? pack->ReadAll() : std::nullopt)
+    const auto bytes = pack ? pack->ReadAll() : std::nullopt;
+    if (!bytes) {
+      LogWarning("{} cannot be read", file.string());
+    } else if (!md5.empty() && Md5(*bytes) != md5) {
+      // Another bundle in its place opens well, but holds none of what is asked of it.
+      LogWarning("{} is not the file that its version names", file.string());
+    } else {
       return std::make_shared<Bundle>(file.string(), *bytes, pack);
-    LogWarning("{} cannot be read", file.string());
+    }
   } catch (const FormatError& error) {
     LogWarning("{}", error.what());
   }

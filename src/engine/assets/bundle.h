@@ -59,8 +59,9 @@ class Bundle {
   // rather than holding them.
   Bundle(std::string_view name, std::string_view bytes, PackFilePtr file = nullptr);
 
-  // Empty, with a warning in the log, when the file is missing or damaged.
-  static BundlePtr Open(const Path& file);
+  // Empty, with a warning in the log, when the file is missing or damaged, or when `md5` is given
+  // (as raw bytes) and the file's differs.
+  static BundlePtr Open(const Path& file, std::string_view md5 = {});
 
   // The resources that ship with the game, named by path: "ui/close", "BrimDB/cat_db".
   static const Bundle& BuiltIn();

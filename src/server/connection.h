@@ -1,0 +1,47 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+
+namespace plumtail::server {
+
+// One client's connection, as the HTTP library reads and writes it. The library's own gives each
+// read a time-out of its own, so a client that sends a byte now and then would hold a thread for
+// as long as it liked; here all the bytes of a request must have come by one deadline.
+class Connection final : public httplib::Stream {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // The socket stays the caller's to close. A write that cannot go on within `write_wait` fails.
+  Connection(socket_t socket, Clock::duration write_wait);
+
+  // Waits up to `idle` for the first bytes of the next request. False when none come, or when the
+  // client has gone.
+  bool AwaitRequest(Clock::duration idle);
+  // Every byte of the request that begins now must have come by then: a read after it fails.
+  void ExpectRequestBy(Clock::time_point deadline) { deadline_ = deadline; }
+
+  bool is_readable() const override;
+  bool is_writable() const override;
+  ssize_t read(char* bytes, size_t size) override;
+  ssize_t write(const char* bytes, size_t size) override;
+  void get_remote_ip_and_port(std::string& ip, int& port) const override;
+  void get_local_ip_and_port(std::string& ip, int& port) const override;
+  socket_t socket() const override { return socket_; }
+
+ private:
+  bool HasBuffered() const { return taken_ < held_; }
+
+  const socket_t socket_;
+  const Clock::duration write_wait_;
+  Clock::time_point deadline_ = Clock::time_point::max();
+  // The library reads a request's head a byte at a time.
+  std::array<char, 16 * 1024> buffer_{};
+  size_t taken_ = 0;
+  size_t held_ = 0;
+};
+
+}  // namespace plumtail::server
