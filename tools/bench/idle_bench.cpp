@@ -67,6 +67,24 @@ void IdleUnderMenu(benchmark::State& state) {
 }
 BENCHMARK(IdleUnderMenu)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 
+void IdleOnFeed(benchmark::State& state) {
+  Player player;
+  player.StartAtHome("collector");
+  player.Tap("Button_SNS");
+  player.Wait(2);
+  Idle(state, player);
+}
+BENCHMARK(IdleOnFeed)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+
+void IdleInRoom(benchmark::State& state) {
+  Player player;
+  player.StartAtHome("collector");
+  player.Tap("buttonMyRoom");
+  player.Wait(2);
+  Idle(state, player);
+}
+BENCHMARK(IdleInRoom)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+
 void IdleOnTitle(benchmark::State& state) {
   Player player;
   player.StartAtHome("collector");
