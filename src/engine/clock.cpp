@@ -1,6 +1,8 @@
 #include "engine/clock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace plumtail {
 
@@ -15,6 +17,12 @@ void Clock::BeginFrame(double seconds) {
   Jump(seconds);
   frame_seconds_ = static_cast<float>(std::min(seconds, kLongestFrame)) * time_scale_;
   ++frame_count_;
+  const auto step = static_cast<int64_t>(std::floor(game_seconds_ * kAmbientStepsASecond));
+  is_ambient_step_ = std::exchange(ambient_step_, step) != step;
+}
+
+double Clock::AmbientSeconds() const {
+  return static_cast<double>(ambient_step_) / kAmbientStepsASecond;
 }
 
 void Clock::Jump(double seconds) {

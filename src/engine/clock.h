@@ -35,6 +35,14 @@ class Clock : public Service<Clock> {
   float FrameSeconds() const { return frame_seconds_; }
   int64_t FrameCount() const { return frame_count_; }
 
+  // Scenery that moves on its own, round and round (clouds, smoke, a breathing cat), moves only
+  // at these steps of game time, which all of it shares: so many a second look smooth at its
+  // pace, and the frames between have nothing new to draw.
+  static constexpr double kAmbientStepsASecond = 15;
+  // Whether this frame begins a new step, and the game time at which that step began.
+  bool IsAmbientStep() const { return is_ambient_step_; }
+  double AmbientSeconds() const;
+
   float TimeScale() const { return time_scale_; }
   void SetTimeScale(float scale) { time_scale_ = scale; }
 
@@ -49,6 +57,8 @@ class Clock : public Service<Clock> {
   float frame_seconds_ = 0;
   float time_scale_ = 1;
   int64_t frame_count_ = 0;
+  int64_t ambient_step_ = 0;
+  bool is_ambient_step_ = true;
 };
 
 }  // namespace plumtail

@@ -88,7 +88,8 @@ void Animator::Configure(const LayoutElement& element) {
 }
 
 Animator::Clip Animator::ReadClip(const LayoutElement& element) const {
-  Clip clip{element.Number("length"), element.Text(element.Flag("loop") ? "name" : "next")};
+  Clip clip{element.Number("length"), element.Text(element.Flag("loop") ? "name" : "next"),
+            element.Flag("ambient")};
   for (const LayoutElement& child : element.children) {
     if (child.tag == "event") {
       const float time = std::min(child.Number("time", clip.seconds), clip.seconds);
@@ -131,7 +132,9 @@ void Animator::OnFrame() {
   if (playing_.empty()) return;
   const Clip& clip = clips_.at(playing_);
   time_ += Clock::Get().FrameSeconds();
-  for (const auto& track : clip.tracks) track(std::min(time_, clip.seconds));
+  if (!clip.ambient || Clock::Get().IsAmbientStep() || time_ >= clip.seconds) {
+    for (const auto& track : clip.tracks) track(std::min(time_, clip.seconds));
+  }
 
   // An event's handler may trigger another clip, which then takes over.
   const int triggers = triggers_;

@@ -29,6 +29,8 @@ class Animator final : public Component {
   struct Clip {
     float seconds = 0;
     std::string next;
+    // Moves only at the clock's ambient steps, as scenery does.
+    bool ambient = false;
     std::vector<std::function<void(float time)>> tracks;
     std::vector<Event> events;
   };

@@ -17,6 +17,8 @@ struct Tween {
   Loop loop = Loop::None;
   // Not called for a tween that loops, is stopped or is replaced.
   std::function<void()> done;
+  // Moves only at the clock's ambient steps, as slow scenery does; it still ends on time.
+  bool ambient = false;
 };
 
 // Stops every tween on the node where it stands, whoever started it.
