@@ -66,8 +66,15 @@ BoxPicture::BoxPicture(const Rect& pixels, float radius, float outline_width, La
   };
   const auto x = along(x_, rect_.min.x, rect_.max.x);
   const auto y = along(y_, rect_.min.y, rect_.max.y);
-  recipe_ = {static_cast<int>(layers_), StepsOf(radius_), StepsOf(outline_width_), x[0], x[1], x[2],
-             y[0], y[1], y[2]};
+  recipe_ = {static_cast<int>(layers_),
+             StepsOf(radius_),
+             StepsOf(outline_width_),
+             x[0],
+             x[1],
+             x[2],
+             y[0],
+             y[1],
+             y[2]};
 }
 
 std::array<float, 2> BoxPicture::Coverage(Vec2 center) const {
