@@ -54,7 +54,7 @@ void SkeletonView::Configure(const LayoutElement& element) {
   tint = element.Tint("color");
   takes_hits = element.Flag("hit");
   fits = element.Flag("fit");
-  ambient = element.Flag("ambient");
+  steps_a_second = element.Number("steps", 0);
   if (!element.Has("figure")) return;
   SetSkeleton(Bundle::BuiltIn().skeletons.Find(element.Text("figure") + "_SkeletonData"));
   if (!skeleton_) throw FormatError("there is no built-in skeleton " + element.Text("figure"));
@@ -99,7 +99,7 @@ float SkeletonView::AnimationTime() const {
   const Clock& clock = Clock::Get();
   // A step that began before the animation did shows its first pose.
   const double elapsed = std::max(
-      0.0, (ambient && loops_ ? clock.AmbientSeconds() : clock.GameSeconds()) - started_at_);
+      0.0, (loops_ ? clock.StepSeconds(steps_a_second) : clock.GameSeconds()) - started_at_);
   return static_cast<float>(loops_ && length > 0 ? std::fmod(elapsed, length)
                                                  : std::min(elapsed, length));
 }

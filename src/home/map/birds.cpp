@@ -6,6 +6,7 @@
 #include "core/data/row.h"
 #include "core/sound/sound_system.h"
 #include "engine/chance.h"
+#include "engine/clock.h"
 #include "engine/layout/layout_element.h"
 #include "engine/motion/skeleton_view.h"
 #include "engine/scene/stage.h"
@@ -124,7 +125,7 @@ void Bird::Travel(std::string_view motion, Vec2 target, float speed, Callback<> 
          {.seconds = glm::length(way) / speed,
           .ease = Ease::Linear,
           .done = std::move(arrived),
-          .ambient = speed <= kWalkingSpeed});
+          .steps_a_second = speed <= kWalkingSpeed ? Clock::kSceneryStepsASecond : 0});
 }
 
 void Birds_EatGroup::OnCreate() {
