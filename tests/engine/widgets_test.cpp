@@ -192,7 +192,7 @@ TEST_F(WidgetTest, ANewTweenReplacesTheOldOneWhoseCompletionIsDropped) {
 }
 
 // Slow motion moves in steps shared by every rate that divides another, so that frames between
-// them have nothing to draw, and a stepped tween ends at the first step after its time.
+// them have nothing to draw; a stepped tween still ends on time.
 TEST_F(WidgetTest, SteppedMotionMovesOnlyAtItsSharedSteps) {
   const Ref<Node> root = Build(R"(
       <node name="Slow">
@@ -249,8 +249,7 @@ TEST_F(WidgetTest, SteppedMotionMovesOnlyAtItsSharedSteps) {
   EXPECT_NEAR(moves["Walker"], 8, 1);
   EXPECT_EQ(walker.Position().x, 100);
   EXPECT_EQ(owner->count, 1);
-  EXPECT_GE(frames_to_end, 29);
-  EXPECT_LE(frames_to_end, 33);
+  EXPECT_NEAR(frames_to_end, 29, 1);
 }
 
 TEST(PolygonTest, TouchingIsNotOverlapping) {

@@ -17,8 +17,8 @@ struct Tween {
   Loop loop = Loop::None;
   // Not called for a tween that loops, is stopped or is replaced.
   std::function<void()> done;
-  // Moves only at the clock's steps of that rate, as slow scenery does, and ends at the first
-  // after its time is up; 0 moves with every frame.
+  // Moves only at the clock's steps of that rate, as slow scenery does, but ends on time; 0 moves
+  // with every frame.
   float steps_a_second = 0;
 };
 
