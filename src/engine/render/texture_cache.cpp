@@ -9,6 +9,12 @@ namespace plumtail {
 namespace {
 
 constexpr double kBudgetBytes = 32e6;
+// A texture drawn in the last few frames may stay beyond the budget, up to this much more: a
+// breathing sprite or box goes back and forth between two sizes in pixels, and when the pictures
+// in use fill the budget, dropping the size not drawn just now would make it again a breath
+// later.
+constexpr double kRecentBytes = 8e6;
+constexpr int64_t kRecentFrames = 120;
 
 double BytesOf(const TextureCache::Texture& texture) {
   constexpr double kOverhead = 4096;
@@ -96,7 +102,10 @@ void TextureCache::EndFrame() {
   while (bytes_ > kBudgetBytes) {
     const auto oldest = std::ranges::min_element(
         textures_, {}, [](const auto& entry) { return entry.second.last_used; });
-    if (oldest->second.last_used == frame_) break;
+    const int64_t unused_for = frame_ - oldest->second.last_used;
+    if (unused_for == 0 || (unused_for < kRecentFrames && bytes_ <= kBudgetBytes + kRecentBytes)) {
+      break;
+    }
     bytes_ -= BytesOf(oldest->second);
     textures_.erase(oldest);
   }
