@@ -147,7 +147,8 @@ double Milliseconds(const std::function<void()>& work, int times) {
 // The whole home frame drawn by the game, and the same calls made again with nothing of the game
 // around them, in turns, so that the machine's load falls on both alike. Both step the scene before
 // each frame, as the game does: the game's frames move, and the calls made again are those of a
-// turn of moving frames, recorded once.
+// turn of moving frames, recorded again whenever the game has since dropped a texture that they
+// draw from, as it does with the sizes of a breathing sprite that it no longer draws.
 void HomeFrameAgainstBareSdl(benchmark::State& state) {
   constexpr int kFramesATurn = 20;
   Player player;
@@ -164,15 +165,21 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
   };
   frame();
   std::vector<std::vector<std::function<void()>>> turn(kFramesATurn);
-  recorded_triangles = 0;
-  recorded_textures.clear();
-  recorded_texture_gone = false;
-  for (std::vector<std::function<void()>>& calls : turn) {
-    player.Step();
-    recording = &calls;
-    draw();
-    recording = nullptr;
-  }
+  int recordings = 0;
+  const auto record = [&] {
+    recorded_triangles = 0;
+    recorded_textures.clear();
+    recorded_texture_gone = false;
+    for (std::vector<std::function<void()>>& calls : turn) {
+      calls.clear();
+      player.Step();
+      recording = &calls;
+      draw();
+      recording = nullptr;
+    }
+    ++recordings;
+  };
+  record();
   // Present waits so for the drawing to end.
   SDL_Renderer* const device = recorded_device;
   size_t next = 0;
@@ -187,20 +194,24 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
 
   double game = 0;
   double bare = 0;
-  size_t calls = 0;
-  for (const auto& recorded : turn) calls += recorded.size();
   for (auto _ : state) {
     game += Milliseconds(frame, kFramesATurn);
-    // The calls would draw from a texture that is no more.
-    if (recorded_texture_gone) return state.SkipWithError("a recorded texture was dropped");
+    if (recorded_texture_gone) {
+      state.PauseTiming();
+      record();
+      state.ResumeTiming();
+    }
     bare += Milliseconds(replay, kFramesATurn);
   }
+  size_t calls = 0;
+  for (const auto& recorded : turn) calls += recorded.size();
   const auto turns = static_cast<double>(state.iterations());
   state.counters["game_ms"] = game / turns;
   state.counters["bare_ms"] = bare / turns;
   state.counters["ratio"] = game / bare;
   state.counters["calls"] = static_cast<double>(calls) / kFramesATurn;
   state.counters["triangles"] = static_cast<double>(recorded_triangles) / kFramesATurn;
+  state.counters["recordings"] = recordings;
 }
 BENCHMARK(HomeFrameAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(15);
 

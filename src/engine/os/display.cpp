@@ -267,6 +267,8 @@ struct Display::Graphics {
   // goes straight to the window, which costs half as much, and leaves that one behind.
   bool window_keeps_picture = false;
   PartShower show_part;
+  // Hands what has been drawn to the driver's threads without waiting for them.
+  void (*start_filling)() = nullptr;
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -331,6 +333,7 @@ Display::Graphics& Display::Started() {
             graphics->show_part ? "keeps" : "does not keep");
   }
   graphics->window_keeps_picture = !visible_ || graphics->show_part;
+  graphics->start_filling = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   return *(graphics_ = std::move(graphics));
 }
 
@@ -418,14 +421,43 @@ void Display::Present() {
   const Rect target = CanvasInPixels();
   painter_.Clear();
   Stage::Get().Draw(painter_);
-  Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
   const Rect whole{{0, 0}, Vec2(window)};
-  const std::vector<Rect> changes = Changes(shown_, survey, whole);
-  if (changes.empty()) return;
-  shown_ = std::move(survey);
+  std::vector<Rect> changes = {whole};
+  if (shown_.frame.empty()) {
+    // With nothing on show all of it is drawn, and the look at it that the next frame compares
+    // with is taken while the driver's threads fill the pixels.
+    Draw(kCanvas, target);
+    SDL_RenderFlush(device);
+    if (graphics.start_filling) graphics.start_filling();
+    shown_ = graphics.renderer->Look(painter_, kCanvas, target);
+    graphics.picture_is_current = false;
+  } else {
+    Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
+    changes = Changes(shown_, survey, whole);
+    if (changes.empty()) return;
+    shown_ = std::move(survey);
+    Draw(changes);
+  }
   ++pictures_shown_;
+  graphics.renderer->EndFrame(painter_);
+  if (graphics.show_part) {
+    SDL_RenderFlush(device);
+    for (const Rect& change : changes) graphics.show_part.Show(change, window.y);
+    return;
+  }
+  if (visible_) return SDL_RenderPresent(device);
+  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Bitmap::Pixel pixel;
+  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
 
-  const bool is_whole = changes.size() == 1 && changes[0].Size() == whole.Size();
+void Display::Draw(const std::vector<Rect>& changes) {
+  Graphics& graphics = *graphics_;
+  SDL_Renderer* device = graphics.device.get();
+  const Rect target = CanvasInPixels();
+  const glm::ivec2 window = graphics.picture_size;
+  const bool is_whole = changes.size() == 1 && changes[0].Size() == Vec2(window);
   if (graphics.window_keeps_picture && is_whole) {
     Draw(kCanvas, target);
   } else if (graphics.window_keeps_picture) {
@@ -451,17 +483,6 @@ void Display::Present() {
     SDL_SetRenderTarget(device, nullptr);
     SDL_RenderCopy(device, graphics.picture.get(), nullptr, nullptr);
   }
-  graphics.renderer->EndFrame(painter_);
-  if (graphics.show_part) {
-    SDL_RenderFlush(device);
-    for (const Rect& change : changes) graphics.show_part.Show(change, window.y);
-    return;
-  }
-  if (visible_) return SDL_RenderPresent(device);
-  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
-  const SDL_Rect corner{0, 0, 1, 1};
-  Bitmap::Pixel pixel;
-  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Bitmap Display::OnShow() {
