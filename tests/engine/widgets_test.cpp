@@ -194,28 +194,14 @@ TEST_F(WidgetTest, ANewTweenReplacesTheOldOneWhoseCompletionIsDropped) {
 // Slow motion moves in steps shared by every rate that divides another, so that frames between
 // them have nothing to draw; a stepped tween still ends on time.
 TEST_F(WidgetTest, SteppedMotionMovesOnlyAtItsSharedSteps) {
-  const Ref<Node> root = Build(R"(
-      <node name="Slow">
-        <animator start="drift">
-          <clip name="drift" length="0.5" loop="true" steps="15">
-            <track property="x" keys="0:0 0.5:50" ease="linear"/>
-          </clip>
-        </animator>
-      </node>
-      <node name="Quick">
-        <animator start="drift">
-          <clip name="drift" length="2" loop="true" steps="30">
-            <track property="x" keys="0:0 2:200" ease="linear"/>
-          </clip>
-        </animator>
-      </node>
-      <node name="Smooth">
-        <animator start="drift">
-          <clip name="drift" length="2" loop="true">
-            <track property="x" keys="0:0 2:200" ease="linear"/>
-          </clip>
-        </animator>
-      </node>)");
+  // A node that drifts along x at 100 units a second, in that many steps a second.
+  const auto drifting = [](const std::string& name, const std::string& steps) {
+    return "<node name='" + name + "'><animator start='drift'>" +
+           "<clip name='drift' length='2' loop='true' steps='" + steps + "'>" +
+           "<track property='x' keys='0:0 2:200' ease='linear'/></clip></animator></node>";
+  };
+  const Ref<Node> root =
+      Build(drifting("Slow", "15") + drifting("Quick", "30") + drifting("Smooth", "0"));
   const Ref<Listener> owner = CreateNode("Walker")->Add<Listener>();
   Node& walker = owner->Owner();
   owner->MoveTo(walker, {100, 0},
