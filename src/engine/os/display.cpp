@@ -267,8 +267,6 @@ struct Display::Graphics {
   // goes straight to the window, which costs half as much, and leaves that one behind.
   bool window_keeps_picture = false;
   PartShower show_part;
-  // Hands what has been drawn to the driver's threads without waiting for them.
-  void (*start_filling)() = nullptr;
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -333,7 +331,6 @@ Display::Graphics& Display::Started() {
             graphics->show_part ? "keeps" : "does not keep");
   }
   graphics->window_keeps_picture = !visible_ || graphics->show_part;
-  graphics->start_filling = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   return *(graphics_ = std::move(graphics));
 }
 
@@ -421,23 +418,11 @@ void Display::Present() {
   const Rect target = CanvasInPixels();
   painter_.Clear();
   Stage::Get().Draw(painter_);
-  const Rect whole{{0, 0}, Vec2(window)};
-  std::vector<Rect> changes = {whole};
-  if (shown_.frame.empty()) {
-    // With nothing on show all of it is drawn, and the look at it that the next frame compares
-    // with is taken while the driver's threads fill the pixels.
-    Draw(kCanvas, target);
-    SDL_RenderFlush(device);
-    if (graphics.start_filling) graphics.start_filling();
-    shown_ = graphics.renderer->Look(painter_, kCanvas, target);
-    graphics.picture_is_current = false;
-  } else {
-    Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
-    changes = Changes(shown_, survey, whole);
-    if (changes.empty()) return;
-    shown_ = std::move(survey);
-    Draw(changes);
-  }
+  Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
+  const std::vector<Rect> changes = Changes(shown_, survey, {{0, 0}, Vec2(window)});
+  if (changes.empty()) return;
+  shown_ = std::move(survey);
+  Draw(changes);
   ++pictures_shown_;
   graphics.renderer->EndFrame(painter_);
   if (graphics.show_part) {
