@@ -35,6 +35,15 @@ class Clock : public Service<Clock> {
   float FrameSeconds() const { return frame_seconds_; }
   int64_t FrameCount() const { return frame_count_; }
 
+  // Motion that needs fewer frames than the game steps (clouds drifting, a cat breathing) moves
+  // in steps of game time, so many a second, counted from the start: motion at a rate and motion
+  // at any multiple of it step together, and the frames between have nothing new to draw.
+  static constexpr float kSceneryStepsASecond = 15;
+  // Whether this frame begins a new step at that rate; a rate of 0 steps with every frame.
+  bool IsStep(float steps_a_second) const;
+  // The game time at which this frame's step began.
+  double StepSeconds(float steps_a_second) const;
+
   float TimeScale() const { return time_scale_; }
   void SetTimeScale(float scale) { time_scale_ = scale; }
 
@@ -49,6 +58,8 @@ class Clock : public Service<Clock> {
   float frame_seconds_ = 0;
   float time_scale_ = 1;
   int64_t frame_count_ = 0;
+  // The game time of the frame before; none before the first.
+  double last_frame_at_ = -1;
 };
 
 }  // namespace plumtail

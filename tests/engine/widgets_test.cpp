@@ -1,4 +1,7 @@
+#include <map>
+
 #include "base/format.h"
+#include "engine/clock.h"
 #include "engine/motion/animator.h"
 #include "engine/render/text_layout.h"
 #include "engine/widgets/button.h"
@@ -215,6 +218,53 @@ TEST_F(WidgetTest, ANewTweenReplacesTheOldOneWhoseCompletionIsDropped) {
   EXPECT_EQ(node.scale, Vec2(2));
   EXPECT_EQ(owner->count, 1);
   EXPECT_NEAR(node.Position().x, 25, 2);
+}
+
+// Slow motion moves in steps shared by every rate that divides another, so that frames between
+// them have nothing to draw; a stepped tween still ends on time.
+TEST_F(WidgetTest, SteppedMotionMovesOnlyAtItsSharedSteps) {
+  // A node that drifts along x at 100 units a second, in that many steps a second.
+  const auto drifting = [](const std::string& name, const std::string& steps) {
+    return "<node name='" + name + "'><animator start='drift'>" +
+           "<clip name='drift' length='2' loop='true' steps='" + steps + "'>" +
+           "<track property='x' keys='0:0 2:200' ease='linear'/></clip></animator></node>";
+  };
+  const Ref<Node> root =
+      Build(drifting("Slow", "15") + drifting("Quick", "30") + drifting("Smooth", "0"));
+  const Ref<Listener> owner = CreateNode("Walker")->Add<Listener>();
+  Node& walker = owner->Owner();
+  owner->MoveTo(walker, {100, 0},
+                {.seconds = 0.5,
+                 .ease = Ease::Linear,
+                 .done = [&] { ++owner->count; },
+                 .steps_a_second = Clock::kSceneryStepsASecond});
+  player.Step();
+  const auto x = [&](const char* name) { return root->Find(name)->Position().x; };
+  std::map<std::string, int> moves;
+  int frames_to_end = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float slow = x("Slow");
+    const float quick = x("Quick");
+    const float smooth = x("Smooth");
+    const float walked = walker.Position().x;
+    player.Step();
+    if (owner->count == 0) ++frames_to_end;
+    const bool slow_moved = x("Slow") != slow;
+    moves["Slow"] += slow_moved;
+    moves["Quick"] += x("Quick") != quick;
+    moves["Smooth"] += x("Smooth") != smooth;
+    moves["Walker"] += walker.Position().x != walked;
+    if (slow_moved) {
+      EXPECT_NE(x("Quick"), quick) << "frame " << frame;
+    }
+  }
+  EXPECT_NEAR(moves["Slow"], 15, 1);
+  EXPECT_NEAR(moves["Quick"], 30, 1);
+  EXPECT_EQ(moves["Smooth"], 60);
+  EXPECT_NEAR(moves["Walker"], 8, 1);
+  EXPECT_EQ(walker.Position().x, 100);
+  EXPECT_EQ(owner->count, 1);
+  EXPECT_NEAR(frames_to_end, 29, 1);
 }
 
 TEST(PolygonTest, TouchingIsNotOverlapping) {

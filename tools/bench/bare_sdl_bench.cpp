@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,9 @@ SDL_Renderer* recorded_device = nullptr;
 int64_t recorded_triangles = 0;
 // The textures that are alive, with their width, height and access.
 std::map<SDL_Texture*, std::array<int, 3>> textures;
+// The textures that the recorded calls draw from, and whether one of them has gone since.
+std::set<SDL_Texture*> recorded_textures;
+bool recorded_texture_gone = false;
 
 // SDL's own function of that name, which the definitions below stand in front of.
 template <typename Function>
@@ -69,6 +73,7 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
   if (plumtail::recording) {
     plumtail::recorded_device = renderer;
     plumtail::recorded_triangles += (indices ? index_count : count) / 3;
+    plumtail::recorded_textures.insert(texture);
     plumtail::recording->push_back(
         [=, kept = std::vector(vertices, vertices + count),
          kept_indices = std::vector(indices, indices + (indices ? index_count : 0))] {
@@ -123,6 +128,7 @@ SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access
 void SDL_DestroyTexture(SDL_Texture* texture) {
   static auto* const real = Real(&SDL_DestroyTexture, "SDL_DestroyTexture");
   plumtail::textures.erase(texture);
+  if (plumtail::recorded_textures.erase(texture)) plumtail::recorded_texture_gone = true;
   real(texture);
 }
 }
@@ -139,8 +145,12 @@ double Milliseconds(const std::function<void()>& work, int times) {
 }
 
 // The whole home frame drawn by the game, and the same calls made again with nothing of the game
-// around them, in turns, so that the machine's load falls on both alike.
+// around them, in turns, so that the machine's load falls on both alike. Both step the scene before
+// each frame, as the game does: the game's frames move, and the calls made again are those of a
+// turn of moving frames, recorded again whenever the game has since dropped a texture that they
+// draw from, as it does with the sizes of a breathing sprite that it no longer draws.
 void HomeFrameAgainstBareSdl(benchmark::State& state) {
+  constexpr int kFramesATurn = 20;
   Player player;
   player.StartAtHome("collector");
   player.Wait(2);
@@ -149,34 +159,59 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
     display.Invalidate();
     display.Present();
   };
-  draw();
-  std::vector<std::function<void()>> calls;
-  recorded_triangles = 0;
-  recording = &calls;
-  draw();
-  recording = nullptr;
+  const auto frame = [&] {
+    player.Step();
+    draw();
+  };
+  frame();
+  std::vector<std::vector<std::function<void()>>> turn(kFramesATurn);
+  int recordings = 0;
+  const auto record = [&] {
+    recorded_triangles = 0;
+    recorded_textures.clear();
+    recorded_texture_gone = false;
+    for (std::vector<std::function<void()>>& calls : turn) {
+      calls.clear();
+      player.Step();
+      recording = &calls;
+      draw();
+      recording = nullptr;
+    }
+    ++recordings;
+  };
+  record();
   // Present waits so for the drawing to end.
   SDL_Renderer* const device = recorded_device;
+  size_t next = 0;
   const auto replay = [&] {
-    for (const auto& call : calls) call();
+    player.Step();
+    for (const auto& call : turn[next]) call();
+    next = (next + 1) % turn.size();
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   };
 
-  constexpr int kFramesATurn = 20;
   double game = 0;
   double bare = 0;
   for (auto _ : state) {
-    game += Milliseconds(draw, kFramesATurn);
+    game += Milliseconds(frame, kFramesATurn);
+    if (recorded_texture_gone) {
+      state.PauseTiming();
+      record();
+      state.ResumeTiming();
+    }
     bare += Milliseconds(replay, kFramesATurn);
   }
+  size_t calls = 0;
+  for (const auto& recorded : turn) calls += recorded.size();
   const auto turns = static_cast<double>(state.iterations());
   state.counters["game_ms"] = game / turns;
   state.counters["bare_ms"] = bare / turns;
   state.counters["ratio"] = game / bare;
-  state.counters["calls"] = static_cast<double>(calls.size());
-  state.counters["triangles"] = static_cast<double>(recorded_triangles);
+  state.counters["calls"] = static_cast<double>(calls) / kFramesATurn;
+  state.counters["triangles"] = static_cast<double>(recorded_triangles) / kFramesATurn;
+  state.counters["recordings"] = recordings;
 }
 BENCHMARK(HomeFrameAgainstBareSdl)->Unit(benchmark::kMillisecond)->Iterations(15);
 

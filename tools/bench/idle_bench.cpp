@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "drive/player.h"
@@ -50,31 +51,37 @@ void Idle(benchmark::State& state, Player& player) {
 
 constexpr int kTenSeconds = 600;
 
-void IdleAtHome(benchmark::State& state) {
+// At rest on the full room's account, after `go` has taken it from the home map to the screen.
+void IdleAfter(benchmark::State& state, const std::function<void(Player&)>& go) {
   Player player;
   player.StartAtHome("collector");
+  go(player);
   player.Wait(2);
   Idle(state, player);
+}
+
+void IdleAtHome(benchmark::State& state) {
+  IdleAfter(state, [](Player&) {});
+}
+void IdleUnderMenu(benchmark::State& state) {
+  IdleAfter(state, [](Player&) { Ui().OpenMainMenu({}); });
+}
+void IdleOnFeed(benchmark::State& state) {
+  IdleAfter(state, [](Player& player) { player.Tap("Button_SNS"); });
+}
+void IdleInRoom(benchmark::State& state) {
+  IdleAfter(state, [](Player& player) { player.Tap("buttonMyRoom"); });
+}
+void IdleOnTitle(benchmark::State& state) {
+  IdleAfter(state, [](Player& player) {
+    Stage::Get().LoadScene("Update");
+    player.GoToTitle();
+  });
 }
 BENCHMARK(IdleAtHome)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
-
-void IdleUnderMenu(benchmark::State& state) {
-  Player player;
-  player.StartAtHome("collector");
-  Ui().OpenMainMenu({});
-  player.Wait(2);
-  Idle(state, player);
-}
 BENCHMARK(IdleUnderMenu)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
-
-void IdleOnTitle(benchmark::State& state) {
-  Player player;
-  player.StartAtHome("collector");
-  Stage::Get().LoadScene("Update");
-  player.GoToTitle();
-  player.Wait(2);
-  Idle(state, player);
-}
+BENCHMARK(IdleOnFeed)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+BENCHMARK(IdleInRoom)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 BENCHMARK(IdleOnTitle)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 
 }  // namespace

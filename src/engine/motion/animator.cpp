@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "engine/clock.h"
@@ -88,7 +89,8 @@ void Animator::Configure(const LayoutElement& element) {
 }
 
 Animator::Clip Animator::ReadClip(const LayoutElement& element) const {
-  Clip clip{element.Number("length"), element.Text(element.Flag("loop") ? "name" : "next")};
+  Clip clip{element.Number("length"), element.Text(element.Flag("loop") ? "name" : "next"),
+            element.Number("steps", 0)};
   for (const LayoutElement& child : element.children) {
     if (child.tag == "event") {
       const float time = std::min(child.Number("time", clip.seconds), clip.seconds);
@@ -131,7 +133,10 @@ void Animator::OnFrame() {
   if (playing_.empty()) return;
   const Clip& clip = clips_.at(playing_);
   time_ += Clock::Get().FrameSeconds();
-  for (const auto& track : clip.tracks) track(std::min(time_, clip.seconds));
+  const bool loops = clip.next == playing_;
+  if (Clock::Get().IsStep(clip.steps_a_second) || (time_ >= clip.seconds && !loops)) {
+    for (const auto& track : clip.tracks) track(std::min(time_, clip.seconds));
+  }
 
   // An event's handler may trigger another clip, which then takes over.
   const int triggers = triggers_;
@@ -141,6 +146,12 @@ void Animator::OnFrame() {
     if (triggers_ != triggers) return;
   }
   if (time_ < clip.seconds) return;
+  // A clip that steps goes round again without a frame of its own, at its next step.
+  if (clip.steps_a_second > 0 && loops) {
+    time_ = clip.seconds > 0 ? std::fmod(time_, clip.seconds) : 0;
+    next_event_ = 0;
+    return;
+  }
   playing_.clear();
   if (!clip.next.empty()) Trigger(clip.next);
 }

@@ -29,6 +29,8 @@ class Animator final : public Component {
   struct Clip {
     float seconds = 0;
     std::string next;
+    // Moves only at the clock's steps of that rate; 0 with every frame.
+    float steps_a_second = 0;
     std::vector<std::function<void(float time)>> tracks;
     std::vector<Event> events;
   };

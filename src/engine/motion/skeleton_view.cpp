@@ -1,5 +1,6 @@
 #include "engine/motion/skeleton_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
@@ -53,6 +54,7 @@ void SkeletonView::Configure(const LayoutElement& element) {
   tint = element.Tint("color");
   takes_hits = element.Flag("hit");
   fits = element.Flag("fit");
+  steps_a_second = element.Number("steps", 0);
   if (!element.Has("figure")) return;
   SetSkeleton(Bundle::BuiltIn().skeletons.Find(element.Text("figure") + "_SkeletonData"));
   if (!skeleton_) throw FormatError("there is no built-in skeleton " + element.Text("figure"));
@@ -94,7 +96,10 @@ bool SkeletonView::IsPlaying() const {
 
 float SkeletonView::AnimationTime() const {
   const double length = skeleton_->animations.at(animation_).seconds;
-  const double elapsed = Clock::Get().GameSeconds() - started_at_;
+  const Clock& clock = Clock::Get();
+  // A step that began before the animation did shows its first pose.
+  const double elapsed = std::max(
+      0.0, (loops_ ? clock.StepSeconds(steps_a_second) : clock.GameSeconds()) - started_at_);
   return static_cast<float>(loops_ && length > 0 ? std::fmod(elapsed, length)
                                                  : std::min(elapsed, length));
 }

@@ -14,6 +14,8 @@ class SkeletonView final : public Widget {
   bool takes_hits = false;
   // Scales and centres the figure so that its bounds fit the node's rectangle.
   bool fits = false;
+  // A looping animation moves only at the clock's steps of that rate; 0 moves with every frame.
+  float steps_a_second = 0;
 
   // Shows the figure at rest, in its default skin. An empty handle shows nothing.
   void SetSkeleton(SkeletonPtr skeleton);

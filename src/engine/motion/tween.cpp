@@ -33,6 +33,8 @@ void TweenTask::Step() {
   double t = tween_.seconds > 0 ? elapsed_ / tween_.seconds : 1;
   if (tween_.loop == Loop::Repeat) t = std::fmod(t, 1);
   if (tween_.loop == Loop::PingPong) t = 1 - std::abs(std::fmod(t, 2) - 1);
+  // Its end comes on time, wherever the steps fall.
+  if (!Clock::Get().IsStep(tween_.steps_a_second) && (tween_.loop != Loop::None || t < 1)) return;
   apply_(*node_, Eased(tween_.ease, static_cast<float>(t)));
   if (tween_.loop != Loop::None || t < 1) return;
   Stop();

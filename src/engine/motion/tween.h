@@ -17,6 +17,9 @@ struct Tween {
   Loop loop = Loop::None;
   // Not called for a tween that loops, is stopped or is replaced.
   std::function<void()> done;
+  // Moves only at the clock's steps of that rate, as slow scenery does, but ends on time; 0 moves
+  // with every frame.
+  float steps_a_second = 0;
 };
 
 // Stops every tween on the node where it stands, whoever started it.

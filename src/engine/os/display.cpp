@@ -221,6 +221,50 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
   return changes;
 }
 
+// Copies rectangles of a visible window's back buffer to the screen, leaving the back buffer as
+// it was, through the OpenGL driver's extension for that on X11. Tests false where there is none,
+// as on other desktops.
+class PartShower {
+ public:
+  // With the window's OpenGL context current.
+  static PartShower Find() {
+    PartShower shower;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return shower;
+    using Query = const char* (*)(void* display, int screen);
+    using Current = void* (*)();
+    using Drawable = unsigned long (*)();
+    const auto query = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable =
+        reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    if (!query || !display || !drawable || !display() || !drawable()) return shower;
+    const char* extensions = query(display(), 0);
+    if (!extensions ||
+        std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+      return shower;
+    }
+    shower.copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    shower.display_ = display();
+    shower.drawable_ = drawable();
+    return shower;
+  }
+
+  explicit operator bool() const { return copy_ != nullptr; }
+
+  // `part` in whole pixels from the upper left of a window `height` pixels high.
+  void Show(const Rect& part, int height) const {
+    const glm::ivec2 min = part.min;
+    const glm::ivec2 size = part.Size();
+    copy_(display_, drawable_, min.x, height - min.y - size.y, size.x, size.y);
+  }
+
+ private:
+  using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  Copy copy_ = nullptr;
+  void* display_ = nullptr;
+  unsigned long drawable_ = 0;
+};
+
 }  // namespace
 
 struct Display::Graphics {
@@ -251,8 +295,13 @@ struct Display::Graphics {
     SDL_GetWindowPosition(window.get(), &placement.x, &placement.y);
     SDL_GetWindowSize(window.get(), &placement.w, &placement.h);
   }
-  // The window's picture, kept so that a frame need only draw what changed. A whole new picture
-  // goes straight to the window, which costs half as much, and leaves this one behind.
+  // The window's own picture stays from one frame to the next where it is never swapped: a
+  // hidden window's has nothing to swap with, and a visible one shows the parts that changed
+  // through `show_part`. Elsewhere the window loses its picture at each swap, so the picture is
+  // kept in `picture` and copied whole into the window for each new one; a whole new picture
+  // goes straight to the window, which costs half as much, and leaves that one behind.
+  bool window_keeps_picture = false;
+  PartShower show_part;
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -312,7 +361,11 @@ Display::Graphics& Display::Started() {
     SDL_RenderSetVSync(graphics->device.get(), 1);
     SetIcon(graphics->window.get());
     SDL_StopTextInput();
+    graphics->show_part = PartShower::Find();
+    LogInfo("The window {} its picture between frames",
+            graphics->show_part ? "keeps" : "does not keep");
   }
+  graphics->window_keeps_picture = !visible_ || graphics->show_part;
   return *(graphics_ = std::move(graphics));
 }
 
@@ -390,12 +443,8 @@ void Display::Present() {
   glm::ivec2 window;
   SDL_GetRendererOutputSize(device, &window.x, &window.y);
   window = glm::max(window, 1);
-  if (!graphics.picture || graphics.picture_size != window) {
-    graphics.picture.reset(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_TARGET, window.x, window.y));
-    sdl::Require(graphics.picture != nullptr, "keep the window's picture");
-    SDL_SetTextureBlendMode(graphics.picture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(graphics.picture.get(), SDL_ScaleModeNearest);
+  if (graphics.picture_size != window) {
+    graphics.picture.reset();
     graphics.picture_size = window;
     graphics.picture_is_current = false;
     Invalidate();
@@ -408,13 +457,42 @@ void Display::Present() {
   const std::vector<Rect> changes = Changes(shown_, survey, {{0, 0}, Vec2(window)});
   if (changes.empty()) return;
   shown_ = std::move(survey);
+  Draw(changes);
   ++pictures_shown_;
+  graphics.renderer->EndFrame(painter_);
+  if (graphics.show_part) {
+    SDL_RenderFlush(device);
+    for (const Rect& change : changes) graphics.show_part.Show(change, window.y);
+    return;
+  }
+  if (visible_) return SDL_RenderPresent(device);
+  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Bitmap::Pixel pixel;
+  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
 
+void Display::Draw(const std::vector<Rect>& changes) {
+  Graphics& graphics = *graphics_;
+  SDL_Renderer* device = graphics.device.get();
+  const Rect target = CanvasInPixels();
+  const glm::ivec2 window = graphics.picture_size;
   const bool is_whole = changes.size() == 1 && changes[0].Size() == Vec2(window);
-  if (is_whole) {
+  if (graphics.window_keeps_picture && is_whole) {
+    Draw(kCanvas, target);
+  } else if (graphics.window_keeps_picture) {
+    for (const Rect& change : changes) Draw(kCanvas, target, change);
+  } else if (is_whole) {
     Draw(kCanvas, target);
     graphics.picture_is_current = false;
   } else {
+    if (!graphics.picture) {
+      graphics.picture.reset(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, window.x, window.y));
+      sdl::Require(graphics.picture != nullptr, "keep the window's picture");
+      SDL_SetTextureBlendMode(graphics.picture.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(graphics.picture.get(), SDL_ScaleModeNearest);
+    }
     SDL_SetRenderTarget(device, graphics.picture.get());
     if (graphics.picture_is_current) {
       for (const Rect& change : changes) Draw(kCanvas, target, change);
@@ -425,16 +503,10 @@ void Display::Present() {
     SDL_SetRenderTarget(device, nullptr);
     SDL_RenderCopy(device, graphics.picture.get(), nullptr, nullptr);
   }
-  graphics.renderer->EndFrame(painter_);
-  if (visible_) return SDL_RenderPresent(device);
-  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
-  const SDL_Rect corner{0, 0, 1, 1};
-  Bitmap::Pixel pixel;
-  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Bitmap Display::OnShow() {
-  if (!graphics_ || !graphics_->picture) return {};
+  if (!graphics_ || pictures_shown_ == 0) return {};
   SDL_Renderer* device = graphics_->device.get();
   const glm::ivec2 size = graphics_->picture_size;
   if (graphics_->picture_is_current) SDL_SetRenderTarget(device, graphics_->picture.get());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/files.h"
 #include "engine/assets/bitmap.h"
@@ -64,6 +65,8 @@ class Display : public Service<Display> {
   // Of the painter as it was last filled; only the pixels in `damage`, if given, of which
   // `shown_` must be the survey.
   void Draw(const Rect& view, const Rect& target, const std::optional<Rect>& damage = std::nullopt);
+  // The parts of the window that changed, or the whole of it, into the window or its kept picture.
+  void Draw(const std::vector<Rect>& changes);
 
   bool visible_;
   Path placement_file_;

@@ -38,13 +38,14 @@ float BoxPicture::Span::PixelOf(int texel) const {
   return static_cast<float>(cut_high + texel - corner - 1) + 0.5f;
 }
 
-std::vector<BoxPicture::Piece> BoxPicture::Span::Pieces() const {
+BoxPicture::Pieces BoxPicture::Span::Cut() const {
   const auto at = [](int pixel) { return static_cast<float>(pixel); };
-  if (!Stretches()) return {{at(low), at(high), 0, at(high - low), false}};
+  if (!Stretches()) return {{{{at(low), at(high), 0, at(high - low), false}}}, 1};
   const float corner = at(cut_low - low);
-  return {{at(low), at(cut_low), 0, corner, false},
-          {at(cut_low), at(cut_high), corner + 0.5f, corner + 0.5f, true},
-          {at(cut_high), at(high), corner + 1, corner + 1 + at(high - cut_high), false}};
+  return {{{{at(low), at(cut_low), 0, corner, false},
+            {at(cut_low), at(cut_high), corner + 0.5f, corner + 0.5f, true},
+            {at(cut_high), at(high), corner + 1, corner + 1 + at(high - cut_high), false}}},
+          3};
 }
 
 BoxPicture::BoxPicture(const Rect& pixels, float radius, float outline_width, Layers layers)
@@ -56,8 +57,8 @@ BoxPicture::BoxPicture(const Rect& pixels, float radius, float outline_width, La
       // Past this depth from an edge, each line across the box is the same.
       x_(rect_.min.x, rect_.max.x, std::max({radius_, outline_width_ + 0.5f, 0.5f}) + 0.5f),
       y_(rect_.min.y, rect_.max.y, std::max({radius_, outline_width_ + 0.5f, 0.5f}) + 0.5f),
-      columns_(x_.Pieces()),
-      rows_(y_.Pieces()) {
+      columns_(x_.Cut()),
+      rows_(y_.Cut()) {
   const auto along = [this](const Span& span, float from, float to) {
     return std::array{StepsOf(from - static_cast<float>(span.low)),
                       span.Stretches() ? -1 : StepsOf(to - from),
@@ -65,16 +66,15 @@ BoxPicture::BoxPicture(const Rect& pixels, float radius, float outline_width, La
   };
   const auto x = along(x_, rect_.min.x, rect_.max.x);
   const auto y = along(y_, rect_.min.y, rect_.max.y);
-  const std::array<int, 9> recipe = {static_cast<int>(layers_),
-                                     StepsOf(radius_),
-                                     StepsOf(outline_width_),
-                                     x[0],
-                                     x[1],
-                                     x[2],
-                                     y[0],
-                                     y[1],
-                                     y[2]};
-  name_.assign(reinterpret_cast<const char*>(recipe.data()), sizeof recipe);
+  recipe_ = {static_cast<int>(layers_),
+             StepsOf(radius_),
+             StepsOf(outline_width_),
+             x[0],
+             x[1],
+             x[2],
+             y[0],
+             y[1],
+             y[2]};
 }
 
 std::array<float, 2> BoxPicture::Coverage(Vec2 center) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 #include "engine/assets/bitmap.h"
 #include "engine/geometry.h"
@@ -38,7 +38,9 @@ class BoxPicture {
   BoxPicture(const Rect& pixels, float radius, float outline_width, Layers layers);
 
   // The same for every box whose picture is the same.
-  const std::string& Name() const { return name_; }
+  std::string_view Name() const {
+    return {reinterpret_cast<const char*>(recipe_.data()), sizeof recipe_};
+  }
   Bitmap Paint() const;
 
   int LayerCount() const { return layers_ == Layers::kFill || layers_ == Layers::kOutline ? 1 : 2; }
@@ -46,10 +48,18 @@ class BoxPicture {
   bool IsFill(int layer) const { return layers_ == Layers::kFill || layer == 1; }
   // In texels: one layer's width and height.
   glm::ivec2 LayerSize() const { return {x_.Texels(), y_.Texels()}; }
-  const std::vector<Piece>& Columns() const { return columns_; }
-  const std::vector<Piece>& Rows() const { return rows_; }
+  std::span<const Piece> Columns() const { return columns_.Span(); }
+  std::span<const Piece> Rows() const { return rows_.Span(); }
 
  private:
+  // One piece for a box too small to stretch, else three. A box is built for each frame that
+  // draws it, so they stay off the heap.
+  struct Pieces {
+    std::array<Piece, 3> pieces;
+    size_t count;
+    std::span<const Piece> Span() const { return {pieces.data(), count}; }
+  };
+
   struct Span {
     // The pixels that the box's smoothed edges can touch, and where its corners end. They are
     // the same when the box is too small to stretch.
@@ -63,7 +73,7 @@ class BoxPicture {
     int Texels() const { return Stretches() ? cut_low - low + 1 + high - cut_high : high - low; }
     // The centre of the pixel that a texel stands for.
     float PixelOf(int texel) const;
-    std::vector<Piece> Pieces() const;
+    Pieces Cut() const;
   };
 
   // How much of the pixel whose centre that is each layer covers.
@@ -75,9 +85,9 @@ class BoxPicture {
   Layers layers_;
   Span x_;
   Span y_;
-  std::vector<Piece> columns_;
-  std::vector<Piece> rows_;
-  std::string name_;
+  Pieces columns_;
+  Pieces rows_;
+  std::array<int, 9> recipe_;
 };
 
 }  // namespace plumtail

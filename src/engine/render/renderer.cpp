@@ -308,7 +308,7 @@ void Renderer::Draw(const Painter::BoxMark& mark) {
   }
   Flush(&texture);
   // The fill apart from the smoothed edges, so that an opaque one is drawn without blending.
-  const auto middle = [](const std::vector<BoxPicture::Piece>& pieces) {
+  const auto middle = [](std::span<const BoxPicture::Piece> pieces) {
     return std::ranges::find_if(pieces, &BoxPicture::Piece::is_middle);
   };
   const auto column = middle(picture->Columns());

@@ -9,6 +9,12 @@ namespace plumtail {
 namespace {
 
 constexpr double kBudgetBytes = 32e6;
+// A texture drawn in the last few frames may stay beyond the budget, up to this much more: a
+// breathing sprite or box goes back and forth between two sizes in pixels, and when the pictures
+// in use fill the budget, dropping the size not drawn just now would make it again a breath
+// later.
+constexpr double kRecentBytes = 8e6;
+constexpr int64_t kRecentFrames = 120;
 
 double BytesOf(const TextureCache::Texture& texture) {
   constexpr double kOverhead = 4096;
@@ -37,7 +43,7 @@ bool IsOpaque(const Bitmap& bitmap) {
 }  // namespace
 
 template <typename Make>
-const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
+const TextureCache::Texture& TextureCache::Fetch(const KeyView& key, Make make) {
   auto found = textures_.find(key);
   if (found == textures_.end()) {
     const Bitmap bitmap = make();
@@ -48,7 +54,8 @@ const TextureCache::Texture& TextureCache::Fetch(Key key, Make make) {
     SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     bytes_ += BytesOf(texture);
-    found = textures_.emplace(std::move(key), std::move(texture)).first;
+    const auto& [id, size, words] = key;
+    found = textures_.emplace(Key(id, size, words), std::move(texture)).first;
   }
   found->second.last_used = frame_;
   return found->second;
@@ -64,7 +71,7 @@ const TextureCache::Texture& TextureCache::Of(const Sprite& sprite, float pixels
   // every frame.
   constexpr float kStepsPerOctave = 4;
   const int step = static_cast<int>(std::ceil(kStepsPerOctave * std::log2(ppu) - 0.01f));
-  return Fetch({sprite.Id(), step * (kSmallestLevel + 1) + level, ""}, [&] {
+  return Fetch({sprite.Id(), step * (kSmallestLevel + 1) + level, {}}, [&] {
     Bitmap bitmap = sprite.Pixels();
     const float level_width = sprite.Size().x * std::exp2(1.f - level);
     // At least two pixels for each one drawn: with fewer, a sprite would look softer than it did
@@ -84,7 +91,7 @@ const TextureCache::Texture& TextureCache::Of(const std::string& text, int pixel
                [&] { return fonts.Rasterise(text, pixel_size, bold); });
 }
 
-const TextureCache::Texture& TextureCache::Of(const std::string& name,
+const TextureCache::Texture& TextureCache::Of(std::string_view name,
                                               const std::function<Bitmap()>& paint) {
   // Neither a sprite's id nor a text's forms come near it.
   constexpr uint64_t kPainted = ~uint64_t{0};
@@ -95,7 +102,10 @@ void TextureCache::EndFrame() {
   while (bytes_ > kBudgetBytes) {
     const auto oldest = std::ranges::min_element(
         textures_, {}, [](const auto& entry) { return entry.second.last_used; });
-    if (oldest->second.last_used == frame_) break;
+    const int64_t unused_for = frame_ - oldest->second.last_used;
+    if (unused_for == 0 || (unused_for < kRecentFrames && bytes_ <= kBudgetBytes + kRecentBytes)) {
+      break;
+    }
     bytes_ -= BytesOf(oldest->second);
     textures_.erase(oldest);
   }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/assets/sprite.h"
@@ -30,7 +31,7 @@ class TextureCache {
   const Texture& Of(const Sprite& sprite, float pixels_per_unit);
   const Texture& Of(const std::string& text, int pixel_size, bool bold);
   // A picture that the renderer paints itself, named by all that it is painted from.
-  const Texture& Of(const std::string& name, const std::function<Bitmap()>& paint);
+  const Texture& Of(std::string_view name, const std::function<Bitmap()>& paint);
 
   void EndFrame();
 
@@ -38,12 +39,14 @@ class TextureCache {
   // A sprite's id, size step and level with no text, a text's forms and weight, size and words,
   // or a painted picture's name.
   using Key = std::tuple<uint64_t, int, std::string>;
+  // Looks a texture up without copying its text.
+  using KeyView = std::tuple<uint64_t, int, std::string_view>;
 
   template <typename Make>
-  const Texture& Fetch(Key key, Make make);
+  const Texture& Fetch(const KeyView& key, Make make);
 
   SDL_Renderer* renderer_;
-  std::map<Key, Texture> textures_;
+  std::map<Key, Texture, std::less<>> textures_;
   double bytes_ = 0;
   int64_t frame_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/data/row.h"
 #include "core/sound/sound_system.h"
 #include "engine/chance.h"
+#include "engine/clock.h"
 #include "engine/layout/layout_element.h"
 #include "engine/motion/skeleton_view.h"
 #include "engine/scene/stage.h"
@@ -119,8 +120,12 @@ void Bird::Rest(std::string_view motion, float seconds) {
 void Bird::Travel(std::string_view motion, Vec2 target, float speed, Callback<> arrived) {
   const Vec2 way = target - Owner().Position();
   birdSkeleton_->Play(AnimationName(motion, (way.y < 0 ? 0 : 2) + (way.x < 0 ? 0 : 1)));
+  // A walk is slow enough to move at the scenery's steps; a flight is not.
   MoveTo(Owner(), target,
-         {.seconds = glm::length(way) / speed, .ease = Ease::Linear, .done = std::move(arrived)});
+         {.seconds = glm::length(way) / speed,
+          .ease = Ease::Linear,
+          .done = std::move(arrived),
+          .steps_a_second = speed <= kWalkingSpeed ? Clock::kSceneryStepsASecond : 0});
 }
 
 void Birds_EatGroup::OnCreate() {
