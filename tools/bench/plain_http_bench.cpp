@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <map>
-#include <thread>
 
 #include "against.h"
 #include "drive/accounts.h"
+#include "plain_server.h"
 #include "schema/messages.h"
 #include "server/local_server.h"
 
@@ -61,36 +60,17 @@ class RecordedLogin {
   const LocalServer server_{{settings_, folder_.Location()}};
 };
 
-// The library's defaults, but for the delay that would hold each small answer back, and with a
-// connection kept for as many requests and as long as the local server keeps one: the library's
-// own default of 5 requests would make the anchor connect three times a login.
-class PlainServer {
- public:
-  explicit PlainServer(const std::vector<Exchange>& exchanges) {
-    for (const Exchange& exchange : exchanges) answers_["/" + exchange.page] = exchange.answer;
-    server_.set_tcp_nodelay(true);
-    server_.set_keep_alive_max_count(LocalServer::kRequestsOnAConnection);
-    server_.set_keep_alive_timeout(LocalServer::kIdleSeconds);
-    server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      response.set_content(answers_.at(request.path), "application/octet-stream");
-    });
-    address_ = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~PlainServer() {
-    server_.stop();
-    thread_.join();
-  }
-
-  const std::string& Address() const { return address_; }
-
- private:
-  std::map<std::string, std::string> answers_;
-  httplib::Server server_;
-  std::string address_;
-  std::thread thread_;
-};
+// The library's own default of 5 requests on a connection would make the anchor connect three
+// times a login, where the game connects once.
+PlainServer AnswerAsRecorded(const std::vector<Exchange>& exchanges) {
+  std::map<std::string, std::string> answers;
+  for (const Exchange& exchange : exchanges) answers["/" + exchange.page] = exchange.answer;
+  return PlainServer(
+      [answers = std::move(answers)](const std::string& path) -> const std::string& {
+        return answers.at(path);
+      },
+      PlainServer::Keeping::kAsTheLocalServer);
+}
 
 size_t Keep(char* bytes, size_t, size_t count, void* body) {
   static_cast<std::string*>(body)->append(bytes, count);
@@ -121,7 +101,7 @@ bool PostAll(CURL* curl, const std::string& address, const std::vector<Exchange>
 
 void PlainLoginLoadsNewHandles(benchmark::State& state) {
   const std::vector<Exchange> exchanges = RecordedLogin().exchanges;
-  const PlainServer server(exchanges);
+  const PlainServer server = AnswerAsRecorded(exchanges);
   for (auto _ : state) {
     for (const Exchange& exchange : exchanges) {
       CURL* curl = curl_easy_init();
@@ -136,7 +116,7 @@ BENCHMARK(PlainLoginLoadsNewHandles)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void PlainLoginLoadsOneHandle(benchmark::State& state) {
   const std::vector<Exchange> exchanges = RecordedLogin().exchanges;
-  const PlainServer server(exchanges);
+  const PlainServer server = AnswerAsRecorded(exchanges);
   CURL* curl = curl_easy_init();
   for (auto _ : state) {
     if (!PostAll(curl, server.Address(), exchanges)) state.SkipWithError("a wrong answer");
@@ -152,7 +132,7 @@ BENCHMARK(PlainLoginLoadsOneHandle)->Unit(benchmark::kMillisecond)->UseRealTime(
 // and the hand-offs to it cost over the plain client.
 void TransferOfLoginLoads(benchmark::State& state) {
   const std::vector<Exchange> exchanges = RecordedLogin().exchanges;
-  const PlainServer server(exchanges);
+  const PlainServer server = AnswerAsRecorded(exchanges);
   for (auto _ : state) {
     for (const Exchange& exchange : exchanges) {
       const HttpResult result = Fetch({server.Address() + "/" + exchange.page, exchange.frame});

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +9,7 @@
 
 #include "drive/accounts.h"
 #include "drive/login_loads.h"
+#include "plain_server.h"
 #include "server/game_server.h"
 #include "server/local_server.h"
 
@@ -182,32 +182,6 @@ double LoadAverage() {
   return minute;
 }
 
-// The library's defaults, but for the delay that would hold each small answer back.
-class FixedReplyServer {
- public:
-  explicit FixedReplyServer(std::string reply) : reply_(std::move(reply)) {
-    server_.set_tcp_nodelay(true);
-    server_.Post(".*", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content(reply_, "application/octet-stream");
-    });
-    address_ = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~FixedReplyServer() {
-    server_.stop();
-    thread_.join();
-  }
-
-  const std::string& Address() const { return address_; }
-
- private:
-  const std::string reply_;
-  httplib::Server server_;
-  std::string address_;
-  std::thread thread_;
-};
-
 // Columns: the local server's p50, p99 and longest exchange, how many took over 250 ms and how
 // many failed; then the same for the plain server ("plain_"), the ratio of the two p99s, and the
 // machine's load average over the last minute, as the run began.
@@ -223,8 +197,10 @@ void ManyGames(benchmark::State& state, Connections connections) {
     games.push_back(LoginLoadsOf(client));
   }
   const Load& login = games.front().front();
-  const FixedReplyServer plain(
-      Fetch({fmt::format("{}/{}", server.Address(), login.page), login.frame}).body);
+  const std::string reply =
+      Fetch({fmt::format("{}/{}", server.Address(), login.page), login.frame}).body;
+  const PlainServer plain([&reply](const std::string&) -> const std::string& { return reply; },
+                          PlainServer::Keeping::kLibraryDefault);
 
   for (auto _ : state) {
     state.counters["load"] = LoadAverage();
