@@ -35,6 +35,15 @@ std::map<SDL_Texture*, std::array<int, 3>> textures;
 std::set<SDL_Texture*> recorded_textures;
 bool recorded_texture_gone = false;
 
+// A frame's time in two parts: until it asks for a pixel, which is its own work and SDL's queueing
+// of the calls, and the asking, in which SDL hands the calls to OpenGL and the driver draws them.
+struct Split {
+  std::chrono::steady_clock::time_point start;
+  double before_ms = 0;
+  double reading_ms = 0;
+};
+Split* timing = nullptr;
+
 // SDL's own function of that name, which the definitions below stand in front of.
 template <typename Function>
 Function* Real(Function*, const char* name) {
@@ -118,6 +127,19 @@ int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
   return Pass(Real(&SDL_SetRenderTarget, "SDL_SetRenderTarget"), renderer, texture);
 }
 
+int SDL_RenderReadPixels(SDL_Renderer* renderer, const SDL_Rect* rect, Uint32 format, void* pixels,
+                         int pitch) {
+  static auto* const real = Real(&SDL_RenderReadPixels, "SDL_RenderReadPixels");
+  plumtail::Split* const split = std::exchange(plumtail::timing, nullptr);
+  if (!split) return real(renderer, rect, format, pixels, pitch);
+  const auto asked = std::chrono::steady_clock::now();
+  const int result = real(renderer, rect, format, pixels, pitch);
+  const auto read = std::chrono::steady_clock::now();
+  split->before_ms += std::chrono::duration<double, std::milli>(asked - split->start).count();
+  split->reading_ms += std::chrono::duration<double, std::milli>(read - asked).count();
+  return result;
+}
+
 SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
   static auto* const real = Real(&SDL_CreateTexture, "SDL_CreateTexture");
   SDL_Texture* texture = real(renderer, format, access, w, h);
@@ -148,7 +170,9 @@ double Milliseconds(const std::function<void()>& work, int times) {
 // around them, in turns, so that the machine's load falls on both alike. Both step the scene before
 // each frame, as the game does: the game's frames move, and the calls made again are those of a
 // turn of moving frames, recorded again whenever the game has since dropped a texture that they
-// draw from, as it does with the sizes of a breathing sprite that it no longer draws.
+// draw from, as it does with the sizes of a breathing sprite that it no longer draws. Each side's
+// frame is also split where it asks for a pixel: what comes before is the side's own work on this
+// thread, and the asking is where the driver sets up and fills the triangles.
 void HomeFrameAgainstBareSdl(benchmark::State& state) {
   constexpr int kFramesATurn = 20;
   Player player;
@@ -159,9 +183,14 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
     display.Invalidate();
     display.Present();
   };
+  Split game_split;
+  Split bare_split;
   const auto frame = [&] {
     player.Step();
+    game_split.start = std::chrono::steady_clock::now();
+    timing = &game_split;
     draw();
+    timing = nullptr;
   };
   frame();
   std::vector<std::vector<std::function<void()>>> turn(kFramesATurn);
@@ -185,6 +214,8 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
   size_t next = 0;
   const auto replay = [&] {
     player.Step();
+    bare_split.start = std::chrono::steady_clock::now();
+    timing = &bare_split;
     for (const auto& call : turn[next]) call();
     next = (next + 1) % turn.size();
     const SDL_Rect corner{0, 0, 1, 1};
@@ -192,6 +223,7 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
     SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   };
 
+  game_split = bare_split = {};
   double game = 0;
   double bare = 0;
   for (auto _ : state) {
@@ -206,8 +238,13 @@ void HomeFrameAgainstBareSdl(benchmark::State& state) {
   size_t calls = 0;
   for (const auto& recorded : turn) calls += recorded.size();
   const auto turns = static_cast<double>(state.iterations());
+  const double frames = turns * kFramesATurn;
   state.counters["game_ms"] = game / turns;
   state.counters["bare_ms"] = bare / turns;
+  state.counters["game_before_ms"] = game_split.before_ms / frames;
+  state.counters["bare_before_ms"] = bare_split.before_ms / frames;
+  state.counters["game_reading_ms"] = game_split.reading_ms / frames;
+  state.counters["bare_reading_ms"] = bare_split.reading_ms / frames;
   state.counters["ratio"] = game / bare;
   state.counters["calls"] = static_cast<double>(calls) / kFramesATurn;
   state.counters["triangles"] = static_cast<double>(recorded_triangles) / kFramesATurn;
