@@ -14,6 +14,8 @@ namespace plumtail::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Decoded players kept: more than the games that one machine plays at once.
+constexpr size_t kPlayersBooked = 256;
 
 // With a write-ahead log, a commit survives the process without waiting for the disk.
 // A replay does not go with its account, so that a deletion can be retried too.
@@ -216,10 +218,21 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
-  if (booked_.player && booked_.key == key && booked_.bytes == bytes) return booked_.player;
-  booked_ = {key, std::string(bytes),
-             std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"))};
-  return booked_.player;
+  if (const auto found = booked_.find(key);
+      found != booked_.end() && found->second.bytes == bytes) {
+    return found->second.player;
+  }
+  auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
+  return Book(key, std::string(bytes), std::move(player));
+}
+
+std::shared_ptr<const Player> Database::Book(int64_t key, std::string bytes,
+                                             std::shared_ptr<const Player> player) {
+  // Any one will do: one that is needed again is only decoded again.
+  if (booked_.size() >= kPlayersBooked && !booked_.contains(key)) booked_.erase(booked_.begin());
+  Booked& booked = booked_[key];
+  booked = {std::move(bytes), std::move(player)};
+  return booked.player;
 }
 
 void Database::SavePlayer(int64_t key, const Player& player) {
@@ -227,7 +240,7 @@ void Database::SavePlayer(int64_t key, const Player& player) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
         Blob{bytes})
       .Run();
-  booked_ = {key, std::move(bytes), std::make_shared<const Player>(player)};
+  Book(key, std::move(bytes), std::make_shared<const Player>(player));
 }
 
 std::optional<Replay> Database::FindReplay(int64_t key) {
