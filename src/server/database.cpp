@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "codec/known_type.h"
 #include "codec/protocol_error.h"
@@ -14,6 +17,8 @@ namespace plumtail::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// SQLite's own point at which the write-ahead log is copied into the database file.
+constexpr int kLogPagesToCopy = 1000;
 // Decoded players kept: more than the games that one machine plays at once.
 constexpr size_t kPlayersBooked = 256;
 
@@ -120,6 +125,60 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 
 }  // namespace
 
+// Copies the write-ahead log into the database file on a connection and a thread of its own. SQLite
+// would copy it in the commit that fills it, and one request at a time uses the database: every
+// other would wait for the copy too.
+class Database::Copier {
+ public:
+  explicit Copier(const Path& file)
+      : sql_(file.string(), SQLite::OPEN_READWRITE), thread_([this] { CopyWhenAsked(); }) {}
+
+  ~Copier() {
+    {
+      const std::lock_guard hold(lock_);
+      stopping_ = true;
+    }
+    asked_.notify_one();
+    thread_.join();
+  }
+
+  // After each commit of the writing connection, with the pages that its log holds.
+  static int OnCommit(void* copier, sqlite3*, const char*, int pages) {
+    if (pages >= kLogPagesToCopy) static_cast<Copier*>(copier)->Ask();
+    return SQLITE_OK;
+  }
+
+ private:
+  void Ask() {
+    {
+      const std::lock_guard hold(lock_);
+      is_asked_ = true;
+    }
+    asked_.notify_one();
+  }
+
+  void CopyWhenAsked() {
+    std::unique_lock hold(lock_);
+    for (;;) {
+      asked_.wait(hold, [this] { return is_asked_ || stopping_; });
+      if (stopping_) return;
+      is_asked_ = false;
+      hold.unlock();
+      // Waits for no reader or writer: what it cannot copy now, it copies the next time.
+      sqlite3_wal_checkpoint_v2(sql_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                nullptr);
+      hold.lock();
+    }
+  }
+
+  SQLite::Database sql_;
+  std::mutex lock_;
+  std::condition_variable asked_;
+  bool is_asked_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 Database::Database(const Path& file)
     : sql_(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
@@ -127,9 +186,15 @@ Database::Database(const Path& file)
   using std::filesystem::perms;
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   sql_->exec(kSchema);
+  copier_ = std::make_unique<Copier>(file);
+  // In place of SQLite's own copying.
+  sqlite3_wal_hook(sql_->getHandle(), &Copier::OnCommit, copier_.get());
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  sqlite3_wal_hook(sql_->getHandle(), nullptr, nullptr);
+  copier_.reset();
+}
 
 SQLite::Statement& Database::Prepared(const char* text) {
   std::unique_ptr<SQLite::Statement>& statement = statements_[text];

@@ -110,7 +110,11 @@ class Database {
     std::vector<UserPost> posts;
   };
 
+  class Copier;
+
   std::unique_ptr<SQLite::Database> sql_;
+  // Ends before the connection closes: it copies what the connection commits.
+  std::unique_ptr<Copier> copier_;
   // By account, for as many as play at once: many games take turns request by request.
   std::unordered_map<int64_t, Booked> booked_;
   Listed listed_;
