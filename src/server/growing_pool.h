@@ -1,5 +1,9 @@
 #pragma once
 
+#include <httplib.h>
+
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -7,32 +11,24 @@
 
 namespace plumtail::server {
 
-// Threads that take the connections of a listening socket and serve each to its end. Each thread
-// takes its next connection itself, so that none has to wait for another to be scheduled to hand
-// it over; and another is started whenever none is left waiting for one, up to a limit. A game
-// alone needs a thread or two, and many at once need many.
-class GrowingPool final {
+// The HTTP library's queue of connections to serve, with a thread started only when each of those
+// there are is busy, up to a limit. A game alone needs a thread or two, and many at once need many.
+class GrowingPool final : public httplib::TaskQueue {
  public:
-  // Serves a connection, and closes it.
-  using Serve = std::function<void(int socket)>;
+  explicit GrowingPool(size_t most_threads) : most_threads_(most_threads) {}
 
-  // Starts the first thread.
-  GrowingPool(int listening, size_t most_threads, Serve serve);
-  // Returns once the listening socket has been shut down and each connection has ended.
-  ~GrowingPool();
-  GrowingPool(const GrowingPool&) = delete;
-  GrowingPool& operator=(const GrowingPool&) = delete;
+  void enqueue(std::function<void()> task) override;
+  // Serves what is queued, then ends the threads.
+  void shutdown() override;
 
  private:
-  void Take();
-  // With the lock held.
-  void StartThread();
+  void Serve();
 
-  const int listening_;
   const size_t most_threads_;
-  const Serve serve_;
   std::mutex lock_;
-  size_t waiting_ = 0;  // Threads that wait for a connection, or are about to.
+  std::condition_variable queued_;
+  std::deque<std::function<void()>> tasks_;
+  size_t idle_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

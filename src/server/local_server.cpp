@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <optional>
+#include <thread>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -65,9 +65,8 @@ void EndConnectionsOn(int port) {
   }
 }
 
-// The library's server, but for the way that it reads requests (see Connection), whose read
-// time-out is the time that a whole request may take to come, and for the threads that take the
-// connections (see GrowingPool).
+// The library's server, but for the way that it reads requests (see Connection): its read
+// time-out is the time that a whole request may take to come.
 class HttpServer final : public httplib::Server {
  public:
   // The library listens with room for only five connections that wait to be taken: the sixth of
@@ -75,27 +74,10 @@ class HttpServer final : public httplib::Server {
   // second later.
   void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
-  void Listen() {
-    pool_.emplace(svr_sock_, kThreads, [this](int socket) { process_and_close_socket(socket); });
-  }
-
-  // Takes no more connections, and ends those there are once their answers have gone.
-  void Stop(int port) {
-    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-    ::shutdown(listening, SHUT_RDWR);
-    EndConnectionsOn(port);
-    pool_.reset();
-    // Only now, when no thread takes connections from it, may its number be used again.
-    close(listening);
-  }
-
  private:
   bool process_and_close_socket(socket_t socket) override {
     using Clock = server::Connection::Clock;
     using std::chrono::seconds;
-    // As the library does: a write blocks for no longer than that.
-    const timeval write_wait{.tv_sec = write_timeout_sec_, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &write_wait, sizeof write_wait);
     {
       server::Connection connection(socket, seconds(write_timeout_sec_));
       bool closed = false;
@@ -111,8 +93,6 @@ class HttpServer final : public httplib::Server {
     close(socket);
     return true;
   }
-
-  std::optional<server::GrowingPool> pool_;
 };
 
 }  // namespace
@@ -123,10 +103,19 @@ class LocalServer::Listener {
       : content_folder_(options.content_folder), game_(options) {
     Configure();
     Bind(options.port);
-    http_.Listen();
+    thread_ = std::thread([this] {
+      http_.listen_after_bind();
+      has_ended_ = true;
+    });
+    // Until it runs, the library ignores a request to stop.
+    while (!http_.is_running() && !has_ended_) std::this_thread::yield();
   }
 
-  ~Listener() { http_.Stop(port_); }
+  ~Listener() {
+    http_.stop();
+    EndConnectionsOn(port_);
+    thread_.join();
+  }
 
   const std::string& Address() const { return address_; }
 
@@ -135,6 +124,7 @@ class LocalServer::Listener {
   using Response = httplib::Response;
 
   void Configure() {
+    http_.new_task_queue = [] { return new server::GrowingPool(kThreads); };
     http_.set_socket_options(AllowQuickRestart);
     http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(kLargestBody);
@@ -217,6 +207,8 @@ class LocalServer::Listener {
   HttpServer http_;
   std::string address_;
   int port_ = 0;
+  std::atomic<bool> has_ended_ = false;
+  std::thread thread_;
 };
 
 LocalServer::LocalServer(Options options) {
