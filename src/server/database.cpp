@@ -130,8 +130,11 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 // other would wait for the copy too.
 class Database::Copier {
  public:
-  explicit Copier(const Path& file)
-      : sql_(file.string(), SQLite::OPEN_READWRITE), thread_([this] { CopyWhenAsked(); }) {}
+  explicit Copier(const Path& file) : sql_(file.string(), SQLite::OPEN_READWRITE) {
+    // A connection finds the log only once it has read: until then it would copy nothing.
+    sql_.exec("PRAGMA journal_mode = WAL");
+    thread_ = std::thread([this] { CopyWhenAsked(); });
+  }
 
   ~Copier() {
     {
