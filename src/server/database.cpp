@@ -130,7 +130,7 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 // other would wait for the copy too.
 class Database::Copier {
  public:
-  explicit Copier(const Path& file) : sql_(file.string(), SQLite::OPEN_READWRITE) {
+  explicit Copier(const Path& file) : sql_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
     // A connection finds the log only once it has read: until then it would copy nothing.
     sql_.exec("PRAGMA journal_mode = WAL");
     thread_ = std::thread([this] { CopyWhenAsked(); });
