@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "codec/known_type.h"
 #include "codec/protocol_error.h"
@@ -14,6 +17,10 @@ namespace plumtail::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// SQLite's own point at which the write-ahead log is copied into the database file.
+constexpr int kLogPagesToCopy = 1000;
+// Decoded players kept: more than the games that one machine plays at once.
+constexpr size_t kPlayersBooked = 256;
 
 // With a write-ahead log, a commit survives the process without waiting for the disk.
 // A replay does not go with its account, so that a deletion can be retried too.
@@ -118,6 +125,63 @@ std::optional<Identity> FirstIdentity(Query&& query) {
 
 }  // namespace
 
+// Copies the write-ahead log into the database file on a connection and a thread of its own. SQLite
+// would copy it in the commit that fills it, and one request at a time uses the database: every
+// other would wait for the copy too.
+class Database::Copier {
+ public:
+  explicit Copier(const Path& file) : sql_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    // A connection finds the log only once it has read: until then it would copy nothing.
+    sql_.exec("PRAGMA journal_mode = WAL");
+    thread_ = std::thread([this] { CopyWhenAsked(); });
+  }
+
+  ~Copier() {
+    {
+      const std::lock_guard hold(lock_);
+      stopping_ = true;
+    }
+    asked_.notify_one();
+    thread_.join();
+  }
+
+  // After each commit of the writing connection, with the pages that its log holds.
+  static int OnCommit(void* copier, sqlite3*, const char*, int pages) {
+    if (pages >= kLogPagesToCopy) static_cast<Copier*>(copier)->Ask();
+    return SQLITE_OK;
+  }
+
+ private:
+  void Ask() {
+    {
+      const std::lock_guard hold(lock_);
+      is_asked_ = true;
+    }
+    asked_.notify_one();
+  }
+
+  void CopyWhenAsked() {
+    std::unique_lock hold(lock_);
+    for (;;) {
+      asked_.wait(hold, [this] { return is_asked_ || stopping_; });
+      if (stopping_) return;
+      is_asked_ = false;
+      hold.unlock();
+      // Waits for no reader or writer: what it cannot copy now, it copies the next time.
+      sqlite3_wal_checkpoint_v2(sql_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                nullptr);
+      hold.lock();
+    }
+  }
+
+  SQLite::Database sql_;
+  std::mutex lock_;
+  std::condition_variable asked_;
+  bool is_asked_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 Database::Database(const Path& file)
     : sql_(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
@@ -125,9 +189,15 @@ Database::Database(const Path& file)
   using std::filesystem::perms;
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   sql_->exec(kSchema);
+  copier_ = std::make_unique<Copier>(file);
+  // In place of SQLite's own copying.
+  sqlite3_wal_hook(sql_->getHandle(), &Copier::OnCommit, copier_.get());
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  sqlite3_wal_hook(sql_->getHandle(), nullptr, nullptr);
+  copier_.reset();
+}
 
 SQLite::Statement& Database::Prepared(const char* text) {
   std::unique_ptr<SQLite::Statement>& statement = statements_[text];
@@ -216,10 +286,21 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
-  if (booked_.player && booked_.key == key && booked_.bytes == bytes) return booked_.player;
-  booked_ = {key, std::string(bytes),
-             std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"))};
-  return booked_.player;
+  if (const auto found = booked_.find(key);
+      found != booked_.end() && found->second.bytes == bytes) {
+    return found->second.player;
+  }
+  auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
+  return Book(key, std::string(bytes), std::move(player));
+}
+
+std::shared_ptr<const Player> Database::Book(int64_t key, std::string bytes,
+                                             std::shared_ptr<const Player> player) {
+  // Any one will do: one that is needed again is only decoded again.
+  if (booked_.size() >= kPlayersBooked && !booked_.contains(key)) booked_.erase(booked_.begin());
+  Booked& booked = booked_[key];
+  booked = {std::move(bytes), std::move(player)};
+  return booked.player;
 }
 
 void Database::SavePlayer(int64_t key, const Player& player) {
@@ -227,7 +308,7 @@ void Database::SavePlayer(int64_t key, const Player& player) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
         Blob{bytes})
       .Run();
-  booked_ = {key, std::move(bytes), std::make_shared<const Player>(player)};
+  Book(key, std::move(bytes), std::make_shared<const Player>(player));
 }
 
 std::optional<Replay> Database::FindReplay(int64_t key) {

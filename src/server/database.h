@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/files.h"
@@ -89,13 +90,15 @@ class Database {
  private:
   // Made once for each text, which must be a literal.
   SQLite::Statement& Prepared(const char* text);
+  // Keeps the player as the one decoded from those bytes, and answers it.
+  std::shared_ptr<const Player> Book(int64_t key, std::string bytes,
+                                     std::shared_ptr<const Player> player);
   void RollBack();
 
-  // The record of the player read or written last, and its bytes. A record is decoded from its
-  // bytes alone, so while the stored bytes are these, so is the record, whatever has been rolled
-  // back or written by another process.
+  // A player's record as read or written last, and its bytes. A record is decoded from its bytes
+  // alone, so while the stored bytes are these, so is the record, whatever has been rolled back or
+  // written by another process.
   struct Booked {
-    int64_t key = 0;
     std::string bytes;
     std::shared_ptr<const Player> player;
   };
@@ -107,8 +110,13 @@ class Database {
     std::vector<UserPost> posts;
   };
 
+  class Copier;
+
   std::unique_ptr<SQLite::Database> sql_;
-  Booked booked_;
+  // Ends before the connection closes: it copies what the connection commits.
+  std::unique_ptr<Copier> copier_;
+  // By account, for as many as play at once: many games take turns request by request.
+  std::unordered_map<int64_t, Booked> booked_;
   Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;

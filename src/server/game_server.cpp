@@ -14,6 +14,10 @@ Path DatabaseIn(const Path& folder) {
   return folder / "server.db";
 }
 
+Reply Written(std::string answer) {
+  return [answer = std::move(answer)] { return answer; };
+}
+
 // Takes as long wherever they differ.
 bool IsSameSecret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -40,63 +44,68 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
   std::string fingerprint = Md5(std::string(page).append(body));
-  std::string answer;
+  Reply reply;
   booking_.Run([&] {
     Visit visit{
         database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), std::move(fingerprint),
         0,         visiting_};
     database_.Transact([&] {
       if (call.user) {
-        answer = AnswerUser(call, visit);
+        reply = AnswerUser(call, visit);
       } else {
         visiting_ = Player();
-        Run(call, visit, answer, Player());
+        Run(call, visit, reply, Player());
       }
     });
   });
-  return answer;
+  // The others' turns need not wait while it is written out.
+  return reply();
 }
 
-std::string GameServer::AnswerUser(const Call& call, Visit& visit) {
+Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   const int64_t key = call.user->UserKey;
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
   // However late it comes: the client sends nothing else while it waits to resend, and each of
   // its requests has another key byte than the one before it.
-  const std::optional<Replay> last = database_.FindReplay(key);
-  if (last && last->fingerprint == visit.fingerprint) return last->answer;
+  std::optional<Replay> last = database_.FindReplay(key);
+  if (last && last->fingerprint == visit.fingerprint) return Written(std::move(last->answer));
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
-    return call.refuse(Result::NoSuchAccount);
+    return Written(call.refuse(Result::NoSuchAccount));
   }
   visit.account = key;
   const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
   visit.player = *booked;
   visit.player.CatchUp(visit.now);
 
-  std::string answer;
-  if (Run(call, visit, answer, *booked)) {
+  Reply reply;
+  if (Run(call, visit, reply, *booked)) {
+    // What is kept is what is sent, and both wait for the commit.
+    std::string answer = reply();
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
-  } else if (last) {
+    return Written(std::move(answer));
+  }
+  if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the
     // booked frame could be a new request.
     database_.ForgetReplay(key);
   }
-  return answer;
+  return reply;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, std::string& answer, const Player& booked) {
+bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& booked) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
-      answer = call.answer(visit);
+      reply = call.answer(visit);
       // A page that only reads writes nothing, and so takes no write lock.
       if (visit.account != 0 && visit.player != booked) {
         database_.SavePlayer(visit.account, visit.player);
       }
     });
   } catch (const Refusal& refusal) {
-    answer = call.refuse(refusal.result);
+    reply = Written(call.refuse(refusal.result));
     return false;
   }
   return database_.ChangeCount() != changes_before;

@@ -22,10 +22,10 @@ class GameServer {
   std::optional<std::string> Answer(std::string_view page, std::string_view body);
 
  private:
-  std::string AnswerUser(const Call& call, Visit& visit);
+  Reply AnswerUser(const Call& call, Visit& visit);
   // Answers whether the handler changed anything. The player is saved when it differs from the
   // one booked.
-  bool Run(const Call& call, Visit& visit, std::string& answer, const Player& booked);
+  bool Run(const Call& call, Visit& visit, Reply& reply, const Player& booked);
 
   const std::function<DateTime()> utc_now_;
   const ServerContent content_;

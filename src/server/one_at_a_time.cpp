@@ -1,13 +1,17 @@
 #include "server/one_at_a_time.h"
 
-#include <chrono>
-
 namespace plumtail::server {
-namespace {
 
-constexpr std::chrono::milliseconds kLongestTurn{1};
+OneAtATime::OneAtATime() : runner_([this] { RunWaiting(); }) {}
 
-}  // namespace
+OneAtATime::~OneAtATime() {
+  {
+    const std::lock_guard hold(lock_);
+    stopping_ = true;
+  }
+  handed_over_.notify_one();
+  runner_.join();
+}
 
 void OneAtATime::Run(const std::function<void()>& work) {
   Piece piece{work};
@@ -17,40 +21,38 @@ void OneAtATime::Run(const std::function<void()>& work) {
     queued = std::exchange(taken_, true);
     if (queued) waiting_.push_back(&piece);
   }
-  if (queued) piece.woken.acquire();
-  if (!queued || piece.has_turn) TakeTurn(piece);
+  if (queued) {
+    piece.done.acquire();
+  } else {
+    RunPiece(piece);
+    bool hand_over = false;
+    {
+      const std::lock_guard hold(lock_);
+      hand_over = runner_has_turn_ = !waiting_.empty();
+      taken_ = hand_over;
+    }
+    if (hand_over) handed_over_.notify_one();
+  }
   if (piece.failure) std::rethrow_exception(piece.failure);
 }
 
-void OneAtATime::TakeTurn(Piece& own) {
-  RunPiece(own);
-  // Each hand-over waits for a thread to wake, but the caller's own answer waits meanwhile.
-  const auto until = std::chrono::steady_clock::now() + kLongestTurn;
+void OneAtATime::RunWaiting() {
   std::vector<Piece*> batch;
-  Piece* next = nullptr;
+  std::unique_lock hold(lock_);
   for (;;) {
-    {
-      const std::lock_guard hold(lock_);
-      if (waiting_.empty()) {
-        taken_ = false;
-        break;
-      }
-      if (std::chrono::steady_clock::now() >= until) {
-        next = waiting_.front();
-        waiting_.erase(waiting_.begin());
-        break;
-      }
+    handed_over_.wait(hold, [this] { return runner_has_turn_ || stopping_; });
+    if (!runner_has_turn_) return;
+    while (!waiting_.empty()) {
       batch.swap(waiting_);
+      hold.unlock();
+      for (Piece* piece : batch) {
+        RunPiece(*piece);
+        piece->done.release();
+      }
+      batch.clear();
+      hold.lock();
     }
-    for (Piece* piece : batch) {
-      RunPiece(*piece);
-      piece->woken.release();
-    }
-    batch.clear();
-  }
-  if (next) {
-    next->has_turn = true;
-    next->woken.release();
+    runner_has_turn_ = taken_ = false;
   }
 }
 

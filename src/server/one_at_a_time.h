@@ -1,20 +1,28 @@
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <semaphore>
+#include <thread>
 #include <vector>
 
 namespace plumtail::server {
 
-// Runs pieces of work one at a time, for callers on any thread. Under a plain lock that many
-// threads took in turn, each hand-over would wait for the scheduler to wake the next. Here the
-// caller that has the turn also runs the pieces that come meanwhile, for a while, and only then
-// hands the turn on: the others sleep until their own piece is done, and a caller alone runs its
-// piece at once.
+// Runs pieces of work one at a time, for callers on any thread. A caller alone runs its piece at
+// once. The pieces that come while one runs go to a thread of this object's own, which runs them
+// one after the other for as long as more come, and wakes each caller once its piece is done: under
+// a plain lock each hand-over would wait for the scheduler to wake the next, and the work would
+// move from core to core with its data.
 class OneAtATime {
  public:
+  OneAtATime();
+  // Waits for the pieces that have been given to it.
+  ~OneAtATime();
+  OneAtATime(const OneAtATime&) = delete;
+  OneAtATime& operator=(const OneAtATime&) = delete;
+
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
 
@@ -22,18 +30,20 @@ class OneAtATime {
   struct Piece {
     const std::function<void()>& work;
     std::exception_ptr failure;
-    bool has_turn = false;  // Woken to run the pieces, rather than because its own has run.
-    std::binary_semaphore woken{0};
+    std::binary_semaphore done{0};
   };
 
-  // Runs the piece of the caller that has the turn, then those that come while the turn lasts, and
-  // hands the turn to the first of any that wait when it ends.
-  void TakeTurn(Piece& own);
+  // The runner's loop: it takes the turn from a caller that finds pieces waiting after its own.
+  void RunWaiting();
   static void RunPiece(Piece& piece);
 
   std::mutex lock_;
-  bool taken_ = false;  // A caller has the turn.
+  std::condition_variable handed_over_;
+  bool taken_ = false;  // A piece runs, or the runner has the turn.
+  bool runner_has_turn_ = false;
+  bool stopping_ = false;
   std::vector<Piece*> waiting_;
+  std::thread runner_;
 };
 
 }  // namespace plumtail::server

@@ -12,12 +12,16 @@
 
 namespace plumtail::server {
 
-// A request that has been read, with its type hidden. Both functions answer an HTTP body.
+// An answer that has been decided, to be written out as an HTTP body. Writing it out touches
+// nothing that another request uses, so it may wait until the database has gone to the next.
+using Reply = std::function<std::string()>;
+
+// A request that has been read, with its type hidden.
 struct Call {
   int32_t logic_version = 0;
   std::optional<IToServerPacketUser> user;  // On a user page.
-  std::function<std::string(Visit&)> answer;
-  std::function<std::string(Result)> refuse;
+  std::function<Reply(Visit&)> answer;
+  std::function<std::string(Result)> refuse;  // Answers an HTTP body.
 };
 
 // The handlers, by page name.
@@ -55,7 +59,9 @@ class PageTable {
       call.answer = [this, handler, header, request = std::move(request)](Visit& visit) {
         ResponseOf<Request> response;
         handler(visit, request, response);
-        return responses_.Serializer(AnswerHeader(header), response);
+        return Reply([this, header, response = std::move(response)] {
+          return responses_.Serializer(AnswerHeader(header), response);
+        });
       };
       call.refuse = [this, header](Result result) {
         ResponseOf<Request> response;

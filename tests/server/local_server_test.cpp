@@ -312,6 +312,27 @@ TEST_F(LocalServerTest, ATakenPortOrADamagedDatabaseIsASetupError) {
   EXPECT_THROW(LocalServer({settings, folder / "damaged"}), SetupError);
 }
 
+TEST(ServerDatabase, CopiesItsLogIntoTheFileWhileItIsOpen) {
+  const TemporaryFolder folder;
+  const Path file = folder.Location() / "server.db";
+  server::Database database(file);
+  const int64_t key = database.AddAccount({.uuid = "secret", .serial = "serial"}, "", DateTime());
+  const uintmax_t before = std::filesystem::file_size(file);
+  // Each record fills a few pages of the log, and a thousand of them are copied.
+  server::Player player;
+  for (int commit = 0; commit < 600; ++commit) {
+    player.name = NullableText(std::string(8000, static_cast<char>('a' + commit % 26)));
+    database.Transact([&] { database.SavePlayer(key, player); });
+  }
+  // The copy is made beside the commits, so it may still be on its way.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::filesystem::file_size(file) < before + 8000 &&
+         std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(std::filesystem::file_size(file), before + 8000);
+}
+
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
   const TemporaryFolder folder;
   const Settings settings = Settings::Load();

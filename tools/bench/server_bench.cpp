@@ -117,6 +117,10 @@ Tally PlayAll(const std::string& address, const std::vector<std::vector<Load>>& 
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kGamesTimeOutMs);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        // As from a device of its own. From one address, 32,000 fresh connections in a few seconds
+        // would take more than the system's ports, and each would wait for a port to come free.
+        const std::string source = fmt::format("host!127.0.0.{}", game + 2);
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
         const long fresh = connections == Connections::kFresh;
         curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, fresh);
         curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, fresh);
