@@ -6,9 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -45,32 +43,8 @@ std::optional<std::string> RunAes(std::string_view input, std::string_view key,
 }  // namespace
 
 std::string EncodeBase64(std::string_view bytes) {
-  // Two letters for each 12 bits, from one table: the library's encoder, a letter at a time, took
-  // a sixth of the local server's work for a login, in the feed's answer.
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  static constexpr auto kPairs = [] {
-    std::array<std::array<char, 2>, 4096> pairs{};
-    for (size_t bits = 0; bits < pairs.size(); ++bits) {
-      pairs[bits] = {kLetters[bits >> 6], kLetters[bits & 63]};
-    }
-    return pairs;
-  }();
-  std::string text((bytes.size() + 2) / 3 * 4, '=');
-  const unsigned char* from = Bytes(bytes);
-  char* to = text.data();
-  const size_t whole = bytes.size() / 3 * 3;
-  for (const unsigned char* end = from + whole; from != end; from += 3, to += 4) {
-    const uint32_t bits = uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
-    std::memcpy(to, kPairs[bits >> 12].data(), 2);
-    std::memcpy(to + 2, kPairs[bits & 0xFFF].data(), 2);
-  }
-  if (const size_t left = bytes.size() - whole; left > 0) {
-    const uint32_t bits = uint32_t{from[0]} << 16 | (left == 2 ? uint32_t{from[1]} << 8 : 0);
-    to[0] = kLetters[bits >> 18];
-    to[1] = kLetters[bits >> 12 & 63];
-    if (left == 2) to[2] = kLetters[bits >> 6 & 63];
-  }
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), bytes.size()));
   return text;
 }
 
