@@ -95,9 +95,21 @@ std::optional<std::string> DecryptAes(std::string_view bytes, std::string_view k
   return RunAes(bytes, key, vector, false);
 }
 
-std::string Md5(std::string_view bytes) {
-  std::string digest(16, '\0');
-  EVP_Digest(bytes.data(), bytes.size(), Buffer(digest), nullptr, EVP_md5(), nullptr);
+std::string Md5(std::string_view bytes) { return Md5(bytes, {}); }
+
+std::string Md5(std::string_view first, std::string_view second) {
+  // Looked up once: the library would look the algorithm up by name, under a lock, for every
+  // digest, which costs as much as the digest of a request.
+  static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                        EVP_MD_CTX_free);
+  std::string digest(kMd5Bytes, '\0');
+  if (!md5 || !context || !EVP_DigestInit_ex(context.get(), md5, nullptr) ||
+      !EVP_DigestUpdate(context.get(), first.data(), first.size()) ||
+      !EVP_DigestUpdate(context.get(), second.data(), second.size()) ||
+      !EVP_DigestFinal_ex(context.get(), Buffer(digest), nullptr)) {
+    throw std::runtime_error("No MD5 digest");
+  }
   return digest;
 }
 

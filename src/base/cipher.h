@@ -26,6 +26,8 @@ inline constexpr size_t kMd5Bytes = 16;
 
 // The digest's 16 bytes.
 std::string Md5(std::string_view bytes);
+// That of the two one after the other, without joining them.
+std::string Md5(std::string_view first, std::string_view second);
 uint32_t Crc32(std::string_view bytes);
 
 // For ids and codes that nobody may guess.

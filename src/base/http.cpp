@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <thread>
 
 namespace plumtail {
@@ -137,6 +139,8 @@ void Configure(CURL* curl, Exchange& exchange) {
 // handle is driven by the worker thread, or by a thread that waits for the exchanges, which then
 // runs them itself, as a plain client would: a hand-off to the worker and back would cost two
 // wake-ups of a sleeping thread for each request, the time of the local server's answer again.
+// While a thread waits, the worker sleeps apart from the sockets, so that it neither wakes with
+// the answers nor takes turns with the waiting thread at the handle.
 class Worker {
  public:
   // The worker of this process, made on first use unless `make` is false; none once the process
@@ -146,33 +150,37 @@ class Worker {
     struct Ending {
       ~Ending() {
         const std::lock_guard hold(making);
-        if (owner == getpid()) delete worker;
+        if (made_in == forks) delete worker;
         worker = nullptr;
         ended = true;
       }
     };
     const std::lock_guard hold(making);
-    if (worker && owner != getpid()) {
+    if (worker && made_in != forks) {
       // The parent's, which cannot be stopped. Kept in reach, as it was never lost.
       worker->forsaken_ = std::exchange(forsaken, worker);
       worker = nullptr;
     }
     if (!worker && make && !ended) {
       static const Ending ending;
+      // Counted in the child, rather than asking for the process's id at every exchange.
+      static const bool counting = pthread_atfork(nullptr, nullptr, [] { ++forks; }) == 0;
+      if (!counting) throw std::runtime_error("The HTTP client cannot start");
       worker = new Worker;
-      owner = getpid();
+      made_in = forks;
     }
     return worker;
   }
 
   ~Worker() {
     stopping_ = true;
-    Wake();
+    Wake(wake_);
     thread_.join();
     for (const auto& [curl, exchange] : active_) Release(curl, *exchange);
     for (CURL* curl : idle_) curl_easy_cleanup(curl);
     curl_multi_cleanup(multi_);
     close(wake_);
+    close(nudge_);
   }
 
   void Add(std::shared_ptr<Exchange> exchange) {
@@ -181,7 +189,7 @@ class Worker {
       running_.push_back(exchange);
       incoming_.push_back(std::move(exchange));
     }
-    Wake();
+    WakeDriver();
   }
 
   void Drop(const std::shared_ptr<Exchange>& exchange) {
@@ -190,13 +198,14 @@ class Worker {
       exchange->dropped = true;
       std::erase(running_, exchange);
     }
-    if (!exchange->done) Wake();
+    if (!exchange->done) WakeDriver();
   }
 
   // Only tests and tools wait, standing in for the game's loop, which takes an answer at its next
   // step without sleeping on it.
   void WaitForAll(std::chrono::milliseconds patience) {
     if (Until(patience) <= Steady::now()) return;
+    ++waiters_;
     {
       const std::lock_guard drive(driving_);
       Watch watch;
@@ -204,18 +213,23 @@ class Worker {
         Step(watch);
         const Steady::time_point until = Until(patience);
         if (until <= Steady::now()) break;
-        watch = Watched(until);
+        watch = Watched(until, nudge_);
         Sleep(watch);
       }
-      if (active_.empty()) return;
     }
-    // The worker sleeps on the sockets that it last saw, and the exchanges left running may have
-    // others now.
-    Wake();
+    --waiters_;
+    // Whatever is still running, or came as this thread stopped looking, is the worker's again.
+    bool left = false;
+    {
+      const std::lock_guard hold(lock_);
+      left = !running_.empty();
+    }
+    if (left) Wake(wake_);
   }
 
  private:
-  // The sockets that the handle waits on, with the wake-up's first, and until when.
+  // The sockets that the handle waits on, with the wake-up of the thread that watches first, and
+  // until when.
   struct Watch {
     std::vector<pollfd> sockets;
     Steady::time_point until;
@@ -225,7 +239,9 @@ class Worker {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = initialised == CURLE_OK ? curl_multi_init() : nullptr;
     wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (!multi_ || wake_ < 0) throw std::runtime_error("The HTTP client cannot start");
+    nudge_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (!multi_ || wake_ < 0 || nudge_ < 0)
+      throw std::runtime_error("The HTTP client cannot start");
     curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, OnSocket);
     curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, OnTimer);
@@ -245,26 +261,43 @@ class Worker {
     constexpr auto kLongestSleep = std::chrono::seconds(1);
     Watch watch;
     while (!stopping_) {
+      if (waiters_ > 0) {
+        // A thread that waits runs every exchange itself, and wakes this one when it is done.
+        watch = {{{.fd = wake_, .events = POLLIN}}, Steady::now() + kLongestSleep};
+        Sleep(watch);
+        TakeWakes(watch);
+        watch = {};
+        continue;
+      }
       {
-        // A thread that waits may hold it, and then runs every exchange itself.
+        // A thread that has begun to wait may hold it.
         const std::lock_guard drive(driving_);
         Step(watch);
-        watch = Watched(Steady::now() + kLongestSleep);
+        watch = Watched(Steady::now() + kLongestSleep, wake_);
       }
       Sleep(watch);
     }
   }
 
-  void Wake() {
+  static void Wake(int wake) {
     const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
+    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+  }
+
+  // The worker, or the thread that waits, when there is one.
+  void WakeDriver() { Wake(waiters_ > 0 ? nudge_ : wake_); }
+
+  // Reads the wake-ups that `watch` saw, so that the next sleep sleeps.
+  static void TakeWakes(const Watch& watch) {
+    if (watch.sockets.empty() || !(watch.sockets.front().revents & POLLIN)) return;
+    uint64_t wakes = 0;
+    [[maybe_unused]] const ssize_t read_back = read(watch.sockets.front().fd, &wakes, sizeof wakes);
   }
 
   // Under `driving_`, the rest of the private members too: takes in the exchanges that have
   // arrived, lets go of those that were dropped, and hands the handle what happened on `watch`.
   void Step(const Watch& watch) {
-    uint64_t wakes = 0;
-    [[maybe_unused]] const ssize_t read_back = read(wake_, &wakes, sizeof wakes);
+    TakeWakes(watch);
     std::vector<std::shared_ptr<Exchange>> arrived;
     {
       const std::lock_guard hold(lock_);
@@ -280,8 +313,8 @@ class Worker {
       entry = active_.erase(entry);
     }
     int running = 0;
-    for (const pollfd& socket : watch.sockets) {
-      if (socket.fd == wake_ || socket.revents == 0) continue;
+    for (const pollfd& socket : watch.sockets | std::views::drop(1)) {
+      if (socket.revents == 0) continue;
       // A socket may have closed since it was watched, or another thread may have seen to it
       // first: the handle takes news of a socket that it does not know, or that has nothing
       // to read, in its stride.
@@ -305,8 +338,8 @@ class Worker {
     }
   }
 
-  Watch Watched(Steady::time_point until) const {
-    Watch watch{{{.fd = wake_, .events = POLLIN}}, timer_ ? std::min(until, *timer_) : until};
+  Watch Watched(Steady::time_point until, int wake) const {
+    Watch watch{{{.fd = wake, .events = POLLIN}}, timer_ ? std::min(until, *timer_) : until};
     for (const auto& [socket, events] : sockets_) {
       watch.sockets.push_back({.fd = socket, .events = events});
     }
@@ -412,7 +445,8 @@ class Worker {
 
   static inline std::mutex making;
   static inline Worker* worker = nullptr;
-  static inline pid_t owner = 0;
+  static inline std::atomic<unsigned> forks = 0;  // Counted in each child made by fork.
+  static inline unsigned made_in = 0;
   static inline bool ended = false;
   static inline Worker* forsaken = nullptr;
 
@@ -422,7 +456,9 @@ class Worker {
   std::vector<std::shared_ptr<Exchange>> running_;  // Neither done nor dropped.
 
   std::atomic<bool> stopping_ = false;
-  int wake_ = -1;
+  std::atomic<int> waiters_ = 0;  // Threads in WaitForAll.
+  int wake_ = -1;                 // The worker's.
+  int nudge_ = -1;                // That of the thread that waits.
   std::mutex driving_;
   // Under `driving_`.
   CURLM* multi_ = nullptr;

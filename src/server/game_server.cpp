@@ -43,7 +43,7 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   const Call call = (*read)(body);
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
-  std::string fingerprint = Md5(std::string(page).append(body));
+  std::string fingerprint = Md5(page, body);
   Reply reply;
   booking_.Run([&] {
     Visit visit{

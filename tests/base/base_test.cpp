@@ -99,6 +99,8 @@ TEST(CipherTest, MatchesPublishedVectors) {
   EXPECT_EQ(DecryptAes(sealed, key, vector), plain);
   EXPECT_FALSE(DecryptAes(sealed.substr(1), key, vector));
   EXPECT_EQ(EncodeHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(EncodeHex(Md5("a", "bc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Md5("", ""), Md5(""));
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
   EXPECT_EQ(EncodeBase64("foob"), "Zm9vYg==");
   EXPECT_EQ(DecodeBase64("Zm9v\r\nYmE="), "fooba");
