@@ -108,21 +108,48 @@ void WriteFields(std::string& output, const Write& write) {
 class FieldReader {
  public:
   static void ReadAll(WireReader reader, Record auto& record) {
+    const auto& members = MembersOf<std::remove_cvref_t<decltype(record)>>();
+    auto* const base = reinterpret_cast<char*>(&record);
     while (reader.NextField()) {
-      FieldReader field(reader);
-      ForEachField(record, field);
-      if (!field.taken_) reader.Skip();
+      const uint32_t number = reader.Number();
+      if (number < members.size() && members[number].read) {
+        members[number].read(reader, base + members[number].offset);
+      } else {
+        reader.Skip();
+      }
     }
   }
 
-  void operator()(uint32_t number, auto& member) {
-    if (number != number_) return;
-    Read(member);
-    taken_ = true;
+ private:
+  // Where the member of a field number lies in its record, and how it is read. Looked up by the
+  // number, a field is found at once, where asking each member in turn cost a compare for every
+  // member of the record at every field.
+  struct Member {
+    ptrdiff_t offset = 0;
+    void (*read)(WireReader&, char*) = nullptr;
+  };
+
+  template <Record T>
+  static const std::vector<Member>& MembersOf() {
+    static const std::vector<Member> members = [] {
+      std::vector<Member> found;
+      T sample{};
+      auto* const base = reinterpret_cast<char*>(&sample);
+      ForEachField(sample, [&]<typename M>(uint32_t number, M& member) {
+        if (number >= found.size()) found.resize(number + 1);
+        found[number] = {reinterpret_cast<char*>(&member) - base, &ReadMember<M>};
+      });
+      return found;
+    }();
+    return members;
   }
 
- private:
-  explicit FieldReader(WireReader& reader) : reader_(reader), number_(reader.Number()) {}
+  template <typename M>
+  static void ReadMember(WireReader& reader, char* member) {
+    FieldReader(reader).Read(*reinterpret_cast<M*>(member));
+  }
+
+  explicit FieldReader(WireReader& reader) : reader_(reader) {}
 
   void Read(bool& value) { value = reader_.Bool(); }
   void Read(int16_t& value) { value = reader_.Int16(); }
@@ -158,8 +185,6 @@ class FieldReader {
   }
 
   WireReader& reader_;
-  const uint32_t number_;
-  bool taken_ = false;
 };
 
 }  // namespace plumtail::field_codec
