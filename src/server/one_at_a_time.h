@@ -20,8 +20,6 @@ class OneAtATime {
   OneAtATime();
   // Waits for the pieces that have been given to it.
   ~OneAtATime();
-  OneAtATime(const OneAtATime&) = delete;
-  OneAtATime& operator=(const OneAtATime&) = delete;
 
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
