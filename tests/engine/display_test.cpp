@@ -89,6 +89,35 @@ TEST_F(DisplayTest, RedrawingWhatChangedGivesTheWholePicture) {
   }
 }
 
+// A slow motion by whole pixels draws a picture only when it has gone a pixel further, where one
+// that goes by fractions of a pixel draws one at every step.
+TEST_F(DisplayTest, MotionByWholePixelsDrawsOnlyWhenItHasGoneAPixel) {
+  for (const bool whole : {false, true}) {
+    const Ref<Node> root = Build(std::string(R"(
+        <box inset="0" fill="#a8d8c8"/>
+        <box name="Cloud" width="120" height="60" x="0.3" fill="#fffaf2" radius="30">
+          <animator start="drift">
+            <clip name="drift" length="4" loop="true" steps="15" whole-pixels=")") +
+                                 (whole ? "true" : "false") + R"(">
+              <track property="x" keys="0:0 4:12" ease="linear"/>
+            </clip>
+          </animator>
+        </box>)");
+    player.Step();
+    Display& display = Display::Get();
+    display.Present();
+    const int64_t shown = display.PicturesShown();
+    for (int frame = 0; frame < 120; ++frame) {
+      player.Step();
+      display.Present();
+    }
+    // Two seconds at 3 units a second, on a canvas of a pixel a unit.
+    EXPECT_NEAR(display.PicturesShown() - shown, whole ? 6 : 30, 1) << whole;
+    EXPECT_EQ(display.PixelsUnlikeAFreshPicture(), 0) << whole;
+    root->Destroy();
+  }
+}
+
 TEST(RoundedOutlineTest, HasAsManyPointsAsItsCornersNeed) {
   EXPECT_EQ(ArcStepsFor(0), 0);
   EXPECT_EQ(ArcStepsFor(0.05f), 0);

@@ -41,9 +41,11 @@ std::vector<Ref<Image>> ImagesOf(const Node& node) {
   return images;
 }
 
-Track ReadTrack(const LayoutElement& element, Node& owner) {
+// A clip that moves by whole pixels keeps the places of the nodes that it moves on them.
+Track ReadTrack(const LayoutElement& element, Node& owner, bool whole_pixels) {
   const Ref<Node> node = element.Has("target") ? owner.Find(element.Text("target")) : owner;
   const std::string property = element.Text("property");
+  if (whole_pixels && (property == "x" || property == "y")) node->on_whole_pixels = true;
   Keyframes keys(element.Text("keys"),
                  ParseEase(element.Text("ease", property == "active" ? "step" : "smooth")));
 
@@ -91,12 +93,13 @@ void Animator::Configure(const LayoutElement& element) {
 Animator::Clip Animator::ReadClip(const LayoutElement& element) const {
   Clip clip{element.Number("length"), element.Text(element.Flag("loop") ? "name" : "next"),
             element.Number("steps", 0)};
+  const bool whole_pixels = element.Flag("whole-pixels");
   for (const LayoutElement& child : element.children) {
     if (child.tag == "event") {
       const float time = std::min(child.Number("time", clip.seconds), clip.seconds);
       clip.events.push_back({time, child.Text("send"), child.Text("argument")});
     } else {
-      clip.tracks.push_back(ReadTrack(child, Owner()));
+      clip.tracks.push_back(ReadTrack(child, Owner(), whole_pixels));
     }
     child.RequireAllRead();
   }

@@ -427,6 +427,7 @@ Bitmap Display::Capture(const Rect& area, float pixels_per_unit) {
   sdl::Require(target && SDL_SetRenderTarget(device, target.get()) == 0, "capture the screen");
   Stage::Get().Root().Arrange();
   painter_.Clear();
+  painter_.to_pixels = Renderer::ToPixels(area, {{0, 0}, size});
   Stage::Get().Draw(painter_);
   Draw(area, {{0, 0}, size});
   graphics_->renderer->EndFrame(painter_);
@@ -452,6 +453,7 @@ void Display::Present() {
 
   const Rect target = CanvasInPixels();
   painter_.Clear();
+  painter_.to_pixels = Renderer::ToPixels(kCanvas, target);
   Stage::Get().Draw(painter_);
   Renderer::Survey survey = graphics.renderer->Look(painter_, kCanvas, target);
   const std::vector<Rect> changes = Changes(shown_, survey, {{0, 0}, Vec2(window)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -57,6 +58,9 @@ class Painter {
   static constexpr float kReach = 24;
 
   State state;
+  // Where the world's points land in pixels, when that is known: what moves by whole pixels keeps
+  // to them.
+  std::optional<Transform> to_pixels;
 
   template <typename Mark>
   void Add(const Rect& rect, const Mark& mark) {

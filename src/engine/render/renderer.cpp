@@ -42,10 +42,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(rend
   sdl::Require(SDL_SetRenderDrawBlendMode(renderer, kBlending) == 0, "blend colours");
 }
 
+Transform Renderer::ToPixels(const Rect& view, const Rect& target) {
+  const Vec2 scale = target.Size() / view.Size() * Vec2(1, -1);
+  return Transform::Of(target.Center() - view.Center() * scale, 0, scale);
+}
+
 void Renderer::Aim(const Rect& view, const Rect& target) {
   view_ = view;
-  const Vec2 scale = target.Size() / view.Size() * Vec2(1, -1);
-  to_pixels_ = Transform::Of(target.Center() - view.Center() * scale, 0, scale);
+  to_pixels_ = ToPixels(view, target);
 }
 
 void Renderer::Draw(const Painter& painter, const Rect& view, const Rect& target) {

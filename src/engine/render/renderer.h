@@ -45,6 +45,8 @@ class Renderer {
   void Draw(const Painter& painter, const Rect& view, const Rect& target, const Survey& survey,
             const Rect& damage);
   Survey Look(const Painter& painter, const Rect& view, const Rect& target);
+  // Where the points of `view` land in the pixels `target`, counted from the upper left.
+  static Transform ToPixels(const Rect& view, const Rect& target);
   // After the last Draw of a frame: the textures that its items do not use may go.
   void EndFrame(const Painter& painter);
 

@@ -70,6 +70,9 @@ class Node final : public Referable {
   bool ignores_flow = false;
   // Drawn a little smaller and lower, as a pressed button is.
   bool is_sunk = false;
+  // Its place is rounded to the nearest pixel, so that a slow motion changes the picture only
+  // when it has gone a whole pixel further, and then shows the same picture a pixel on.
+  bool on_whole_pixels = false;
 
   // "Canvas/Window/Button"
   std::string Path() const;

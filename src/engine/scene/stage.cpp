@@ -204,6 +204,13 @@ void Stage::Draw(const Node& node, Painter& painter, const Rect& parent_rect) {
   Transform& transform = painter.state.transform;
   transform =
       transform * Transform::Of(node.place.PositionIn(parent_rect), node.rotation, node.scale);
+  if (node.on_whole_pixels && painter.to_pixels) {
+    // The pixels lie upright on the world: a scale and a shift. Working back from the rounded
+    // pixel makes every place that rounds to it the very same, to the last bit.
+    const Transform& to_pixels = *painter.to_pixels;
+    const Vec2 scale(to_pixels.x_axis.x, to_pixels.y_axis.y);
+    transform.origin = (glm::round(to_pixels.Apply(transform.origin)) - to_pixels.origin) / scale;
+  }
   if (node.is_sunk) transform = transform * Sinking(rect);
   painter.state.opacity *= node.opacity;
 
