@@ -43,12 +43,14 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   const Call call = (*read)(body);
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
-  std::string fingerprint = Md5(page, body);
+  const std::string fingerprint = Md5(page, body);
+  if (call.user) {
+    if (const std::optional<Reply> reply = AnswerBeside(call, fingerprint)) return (*reply)();
+  }
   Reply reply;
   booking_.Run([&] {
-    Visit visit{
-        database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), std::move(fingerprint),
-        0,         visiting_};
+    // It may run again, with the others that share its transaction.
+    Visit visit{&database_, content_, Now(), fingerprint, 0, visiting_};
     database_.Transact([&] {
       if (call.user) {
         reply = AnswerUser(call, visit);
@@ -62,13 +64,52 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   return reply();
 }
 
+DateTime GameServer::Now() const { return DateTime((utc_now_() + kZoneOffset).Ticks()); }
+
+std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::string& fingerprint) {
+  const std::optional<Database::Glimpse> glimpse = database_.Glance(call.user->UserKey);
+  if (!glimpse) return std::nullopt;
+  std::optional<Reply> reply = AnswerFrom(glimpse->committed, call, fingerprint);
+  // Once it is known to need no turn: the look takes one.
+  if (!reply || !database_.Confirm(*glimpse, [this](const auto& look) { booking_.Run(look); })) {
+    return std::nullopt;
+  }
+  return reply;
+}
+
+std::optional<Reply> GameServer::AnswerFrom(const Committed& committed, const Call& call,
+                                            const std::string& fingerprint) const {
+  if (const std::shared_ptr<const Replay>& last = committed.replay) {
+    // Any other request after a booked one forgets it, and so writes.
+    if (last->fingerprint != fingerprint) return std::nullopt;
+    return Written(last->answer);
+  }
+  if (!IsSameSecret(committed.identity.uuid, call.user->UserUUID)) {
+    return Written(call.refuse(Result::NoSuchAccount));
+  }
+  // Its room is kept for the thread's next request.
+  thread_local Player player;
+  player = *committed.player;
+  Visit visit{nullptr, content_, Now(), fingerprint, committed.identity.key, player};
+  player.CatchUp(visit.now);
+  try {
+    Reply reply = call.answer(visit);
+    if (player != *committed.player) return std::nullopt;
+    return reply;
+  } catch (const Refusal& refusal) {
+    return Written(call.refuse(refusal.result));
+  } catch (const NeedsTurn&) {
+    return std::nullopt;
+  }
+}
+
 Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   const int64_t key = call.user->UserKey;
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
   // However late it comes: the client sends nothing else while it waits to resend, and each of
   // its requests has another key byte than the one before it.
-  std::optional<Replay> last = database_.FindReplay(key);
-  if (last && last->fingerprint == visit.fingerprint) return Written(std::move(last->answer));
+  const std::shared_ptr<const Replay> last = database_.FindReplay(key);
+  if (last && last->fingerprint == visit.fingerprint) return Written(last->answer);
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {

@@ -2,7 +2,8 @@
 
 namespace plumtail::server {
 
-OneAtATime::OneAtATime() : runner_([this] { RunWaiting(); }) {}
+OneAtATime::OneAtATime(Together together)
+    : together_(std::move(together)), runner_([this] { RunWaiting(); }) {}
 
 OneAtATime::~OneAtATime() {
   {
@@ -24,7 +25,7 @@ void OneAtATime::Run(const std::function<void()>& work) {
   if (queued) {
     piece.done.acquire();
   } else {
-    RunPiece(piece);
+    RunTogether({&piece});
     bool hand_over = false;
     {
       const std::lock_guard hold(lock_);
@@ -45,10 +46,8 @@ void OneAtATime::RunWaiting() {
     while (!waiting_.empty()) {
       batch.swap(waiting_);
       hold.unlock();
-      for (Piece* piece : batch) {
-        RunPiece(*piece);
-        piece->done.release();
-      }
+      RunTogether(batch);
+      for (Piece* piece : batch) piece->done.release();
       batch.clear();
       hold.lock();
     }
@@ -56,11 +55,20 @@ void OneAtATime::RunWaiting() {
   }
 }
 
-void OneAtATime::RunPiece(Piece& piece) {
+void OneAtATime::RunTogether(const std::vector<Piece*>& pieces) {
   try {
-    piece.work();
+    together_([&] {
+      for (Piece* piece : pieces) {
+        try {
+          piece->failure = nullptr;
+          piece->work();
+        } catch (...) {
+          piece->failure = std::current_exception();
+        }
+      }
+    });
   } catch (...) {
-    piece.failure = std::current_exception();
+    for (Piece* piece : pieces) piece->failure = std::current_exception();
   }
 }
 

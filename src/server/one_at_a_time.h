@@ -17,7 +17,11 @@ namespace plumtail::server {
 // move from core to core with its data.
 class OneAtATime {
  public:
-  OneAtATime();
+  // Runs each run of pieces by calling the function that it is given, once or again: the pieces
+  // of a run go on and end together, and what it throws is the failure of each of them.
+  using Together = std::function<void(const std::function<void()>& pieces)>;
+
+  explicit OneAtATime(Together together = [](const std::function<void()>& pieces) { pieces(); });
   // Waits for the pieces that have been given to it.
   ~OneAtATime();
 
@@ -33,8 +37,9 @@ class OneAtATime {
 
   // The runner's loop: it takes the turn from a caller that finds pieces waiting after its own.
   void RunWaiting();
-  static void RunPiece(Piece& piece);
+  void RunTogether(const std::vector<Piece*>& pieces);
 
+  const Together together_;
   std::mutex lock_;
   std::condition_variable handed_over_;
   bool taken_ = false;  // A piece runs, or the runner has the turn.
