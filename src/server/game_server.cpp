@@ -71,7 +71,8 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   if (!glimpse) return std::nullopt;
   std::optional<Reply> reply = AnswerFrom(glimpse->committed, call, fingerprint);
   // Once it is known to need no turn: the look takes one.
-  if (!reply || !database_.Confirm(*glimpse, [this](const auto& look) { booking_.Run(look); })) {
+  if (!reply ||
+      !database_.Confirm(*glimpse, [this](const auto& look) { booking_.RunAside(look); })) {
     return std::nullopt;
   }
   return reply;
@@ -90,7 +91,8 @@ std::optional<Reply> GameServer::AnswerFrom(const Committed& committed, const Ca
   // Its room is kept for the thread's next request.
   thread_local Player player;
   player = *committed.player;
-  Visit visit{nullptr, content_, Now(), fingerprint, committed.identity.key, player};
+  Visit visit{
+      nullptr, content_, Now(), fingerprint, committed.identity.key, player, committed.posts.get()};
   player.CatchUp(visit.now);
   try {
     Reply reply = call.answer(visit);

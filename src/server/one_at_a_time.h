@@ -27,13 +27,19 @@ class OneAtATime {
 
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
+  // The same for a piece that needs no run of others: it runs before the run that waits with it,
+  // and its caller goes on at once.
+  void RunAside(const std::function<void()>& work);
 
  private:
   struct Piece {
     const std::function<void()>& work;
+    bool aside = false;
     std::exception_ptr failure;
     std::binary_semaphore done{0};
   };
+
+  void RunPiece(Piece& piece);
 
   // The runner's loop: it takes the turn from a caller that finds pieces waiting after its own.
   void RunWaiting();
