@@ -31,6 +31,15 @@ uint64_t CommittedView::Clears() const {
   return clears_;
 }
 
+bool CommittedView::Holds(int64_t key, const Committed& committed) const {
+  const std::lock_guard hold(lock_);
+  const auto found = accounts_.find(key);
+  if (found == accounts_.end()) return false;
+  const Touched& known = found->second;
+  return known.identity && known.replay && *known.replay == committed.replay &&
+         known.player == committed.player;
+}
+
 void CommittedView::Keep(const TouchedAccounts& touched) {
   const std::lock_guard hold(lock_);
   for (const auto& [key, change] : touched) {

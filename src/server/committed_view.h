@@ -55,6 +55,8 @@ class CommittedView {
   // None unless all of it is known. `clears` is the count of Clear calls before it was found.
   std::optional<Committed> Find(int64_t key, uint64_t& clears) const;
   uint64_t Clears() const;
+  // Whether the account is known, with the same replay and player.
+  bool Holds(int64_t key, const Committed& committed) const;
 
   // After a commit: what it touched, as it stands now.
   void Keep(const TouchedAccounts& touched);

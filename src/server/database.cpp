@@ -199,10 +199,18 @@ Database::Database(const Path& file)
   copier_ = std::make_unique<Copier>(file);
   // In place of SQLite's own copying.
   sqlite3_wal_hook(sql_->getHandle(), &Copier::OnCommit, copier_.get());
+  // A row changes only once the write lock is held.
+  sqlite3_update_hook(
+      sql_->getHandle(),
+      [](void* database, int, const char*, const char*, sqlite3_int64) {
+        static_cast<Database*>(database)->TakeLease();
+      },
+      this);
   outside_version_ = DataVersion(Prepared("PRAGMA data_version"));
 }
 
 Database::~Database() {
+  sqlite3_update_hook(sql_->getHandle(), nullptr, nullptr);
   sqlite3_wal_hook(sql_->getHandle(), nullptr, nullptr);
   copier_.reset();
 }
@@ -232,23 +240,40 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
   lost_ = SQLITE_OK;
   ++depth_;
   try {
+    // As the transaction's first read: what it reads next is as of this look.
+    seen_all_ = LookOutside();
+    TakeLease();
     work();
     // Work within it may have failed alone and let the rest go on.
     if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
+    EndLease();
     Query(Prepared("COMMIT")).Run();
     --depth_;
     return true;
   } catch (const SQLite::Exception& error) {
     --depth_;
+    EndLease();
     RollBack();
     touched_.clear();
     if (locked_first || error.getErrorCode() != SQLITE_BUSY) throw;
     return false;
   } catch (...) {
     --depth_;
+    EndLease();
     RollBack();
     throw;
   }
+}
+
+void Database::TakeLease() {
+  if (seen_all_ && lease_ % 2 == 0 &&
+      sqlite3_txn_state(sql_->getHandle(), "main") == SQLITE_TXN_WRITE) {
+    ++lease_;
+  }
+}
+
+void Database::EndLease() {
+  if (lease_ % 2 == 1) ++lease_;
 }
 
 void Database::TransactWithin(const std::function<void()>& work) {
@@ -287,20 +312,22 @@ void Database::Close() {
   touched_.clear();
 }
 
-void Database::LookOutside() {
+bool Database::LookOutside() {
   ++looks_;
   try {
     const int64_t outside = DataVersion(Prepared("PRAGMA data_version"));
-    if (outside == outside_version_) return;
+    if (outside == outside_version_) return true;
     outside_version_ = outside;
   } catch (const SQLite::Exception&) {
     // Not known, so none of it holds.
   }
   view_.Clear();
+  return false;
 }
 
 std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
   Glimpse glimpse;
+  glimpse.lease = lease_;
   glimpse.looks = looks_;
   std::optional<Committed> committed = view_.Find(key, glimpse.clears);
   if (!committed) return std::nullopt;
@@ -309,12 +336,20 @@ std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
 }
 
 bool Database::Confirm(const Glimpse& glimpse, const InTurn& in_turn) {
+  if (glimpse.lease % 2 == 1 && lease_ == glimpse.lease) return true;
   // A commit of another process before the look clears the view; one after it may come after
   // the glimpse too.
   in_turn([&] {
     if (looks_ == glimpse.looks) LookOutside();
   });
   return view_.Clears() == glimpse.clears;
+}
+
+bool Database::StillAsGlimpsed(const Glimpse& glimpse) const {
+  // The view holds what the last commit left, as of the transaction's first look; what this
+  // transaction wrote before is not in it yet.
+  const int64_t key = glimpse.committed.identity.key;
+  return depth_ > 0 && seen_all_ && !touched_.contains(key) && view_.Holds(key, glimpse.committed);
 }
 
 void Database::RollBack() {

@@ -83,14 +83,18 @@ class Database {
     Committed committed;
     uint64_t clears = 0;  // Of the view, before it.
     uint64_t looks = 0;   // Begun before it.
+    uint64_t lease = 0;   // As it was before it.
   };
   // None when not all of it is known.
   std::optional<Glimpse> Glance(int64_t key) const;
   // Runs a piece of work in the database's turn, which the caller does not have.
   using InTurn = std::function<void(const std::function<void()>& work)>;
-  // Whether no other process had committed when the glimpse was taken. It takes a look of a few
-  // microseconds in the database's turn, which callers that wait at once share.
+  // Whether no other process had committed when the glimpse was taken. Unless it was taken while
+  // the writer held the file's write lock, having looked when it began, this takes a look of a
+  // few microseconds in the database's turn, which callers that wait at once share.
   bool Confirm(const Glimpse& glimpse, const InTurn& in_turn);
+  // In a transaction: whether the account, its replay and its player are still as glimpsed.
+  bool StillAsGlimpsed(const Glimpse& glimpse) const;
 
  private:
   // Made once for each text, which must be a literal.
@@ -103,11 +107,14 @@ class Database {
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
   void TransactWithin(const std::function<void()>& work);
   void Undo(const TouchedAccounts& before);
+  void TakeLease();
+  void EndLease();
   void RollBack();
   // After each commit: shows Glance what it wrote and read.
   void Close();
-  // Clears the view when another process has committed since the last look.
-  void LookOutside();
+  // Clears the view when another process has committed since the last look, and answers whether
+  // none has.
+  bool LookOutside();
   Touched& Touch(int64_t key) { return touched_[key]; }
 
   // A player's record as read or written last, and its bytes. A record is decoded from its bytes
@@ -145,6 +152,10 @@ class Database {
   // commits, never when this one does.
   int64_t outside_version_ = 0;
   std::atomic<uint64_t> looks_ = 0;  // Begun.
+  // Odd while the open transaction holds the write lock and began with a look that found no
+  // other process's commit: none can come until it ends, before its commit.
+  std::atomic<uint64_t> lease_ = 0;
+  bool seen_all_ = false;  // By the open transaction's first look.
   CommittedView view_;
 };
 

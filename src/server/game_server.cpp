@@ -67,42 +67,68 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
 DateTime GameServer::Now() const { return DateTime((utc_now_() + kZoneOffset).Ticks()); }
 
 std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::string& fingerprint) {
-  const std::optional<Database::Glimpse> glimpse = database_.Glance(call.user->UserKey);
+  const int64_t key = call.user->UserKey;
+  const std::optional<Database::Glimpse> glimpse = database_.Glance(key);
   if (!glimpse) return std::nullopt;
-  std::optional<Reply> reply = AnswerFrom(glimpse->committed, call, fingerprint);
-  // Once it is known to need no turn: the look takes one.
-  if (!reply ||
-      !database_.Confirm(*glimpse, [this](const auto& look) { booking_.RunAside(look); })) {
-    return std::nullopt;
+  std::optional<Decided> decided = Decide(glimpse->committed, call, fingerprint);
+  if (!decided) return std::nullopt;
+  if (!decided->saved && !decided->forgets) {
+    // Once it is known to need no turn: the look takes one.
+    const bool holds =
+        database_.Confirm(*glimpse, [this](const auto& look) { booking_.RunAside(look); });
+    return holds ? std::optional(std::move(decided->reply)) : std::nullopt;
   }
-  return reply;
+  // What is kept is what is sent, and both wait for the commit.
+  std::string answer = decided->saved ? decided->reply() : std::string();
+  bool booked = false;
+  booking_.Run([&] {
+    booked = false;
+    database_.Transact([&] {
+      // Decided beside the others, it needs its turn only to write.
+      if (!database_.StillAsGlimpsed(*glimpse)) return;
+      if (decided->saved) {
+        database_.SavePlayer(key, *decided->saved);
+        database_.KeepReplay(key, {fingerprint, answer, decided->now});
+      } else {
+        database_.ForgetReplay(key);
+      }
+      booked = true;
+    });
+  });
+  if (!booked) return std::nullopt;
+  return decided->saved ? Written(std::move(answer)) : std::move(decided->reply);
 }
 
-std::optional<Reply> GameServer::AnswerFrom(const Committed& committed, const Call& call,
-                                            const std::string& fingerprint) const {
-  if (const std::shared_ptr<const Replay>& last = committed.replay) {
-    // Any other request after a booked one forgets it, and so writes.
-    if (last->fingerprint != fingerprint) return std::nullopt;
-    return Written(last->answer);
-  }
+std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed, const Call& call,
+                                                      const std::string& fingerprint) const {
+  const std::shared_ptr<const Replay>& last = committed.replay;
+  if (last && last->fingerprint == fingerprint) return Decided{Written(last->answer)};
   if (!IsSameSecret(committed.identity.uuid, call.user->UserUUID)) {
-    return Written(call.refuse(Result::NoSuchAccount));
+    return Decided{Written(call.refuse(Result::NoSuchAccount))};
   }
+  Decided decided{.now = Now()};
   // Its room is kept for the thread's next request.
   thread_local Player player;
   player = *committed.player;
-  Visit visit{
-      nullptr, content_, Now(), fingerprint, committed.identity.key, player, committed.posts.get()};
+  Visit visit{nullptr,
+              content_,
+              decided.now,
+              fingerprint,
+              committed.identity.key,
+              player,
+              committed.posts.get()};
   player.CatchUp(visit.now);
   try {
-    Reply reply = call.answer(visit);
-    if (player != *committed.player) return std::nullopt;
-    return reply;
+    decided.reply = call.answer(visit);
+    if (player != *committed.player) decided.saved = player;
   } catch (const Refusal& refusal) {
-    return Written(call.refuse(refusal.result));
+    decided.reply = Written(call.refuse(refusal.result));
   } catch (const NeedsTurn&) {
     return std::nullopt;
   }
+  // The next request's key byte need differ only from the booked one's.
+  decided.forgets = last && !decided.saved;
+  return decided;
 }
 
 Reply GameServer::AnswerUser(const Call& call, Visit& visit) {

@@ -28,8 +28,16 @@ class GameServer {
   // None when the request needs its turn: when what it needs is not known without SQL, or when it
   // would change anything.
   std::optional<Reply> AnswerBeside(const Call& call, const std::string& fingerprint);
-  std::optional<Reply> AnswerFrom(const Committed& committed, const Call& call,
-                                  const std::string& fingerprint) const;
+  // What a request decided from what was committed, before its turn.
+  struct Decided {
+    Reply reply;
+    DateTime now;
+    std::optional<Player> saved;  // When it changed.
+    bool forgets = false;         // The request booked before it.
+  };
+  // None when the page itself needs the database.
+  std::optional<Decided> Decide(const Committed& committed, const Call& call,
+                                const std::string& fingerprint) const;
   Reply AnswerUser(const Call& call, Visit& visit);
   // Answers whether the handler changed anything. The player is saved when it differs from the
   // one booked.
