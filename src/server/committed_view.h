@@ -14,8 +14,9 @@ namespace plumtail::server {
 
 struct Identity {
   int64_t key = 0;
-  std::string uuid;    // The account's secret.
-  std::string serial;  // What the player may show to others.
+  std::string uuid;            // The account's secret.
+  std::string serial;          // What the player may show to others.
+  bool creation_kept = false;  // Its creating request would still be answered as a retry.
 };
 
 // An account's last request, kept when it changed something, in case it is sent again.

@@ -120,7 +120,7 @@ class Query {
 
 std::optional<Identity> FirstIdentity(Query&& query) {
   if (!query.Step()) return std::nullopt;
-  return Identity{query.Number(0), query.Bytes(1), query.Bytes(2)};
+  return Identity{query.Number(0), query.Bytes(1), query.Bytes(2), query.Number(3) != 0};
 }
 
 // It changes when another connection, of this process or another, commits to the file.
@@ -376,23 +376,26 @@ int64_t Database::AddAccount(const Identity& identity, const std::string& finger
 }
 
 std::optional<Identity> Database::FindAccount(int64_t key) {
-  std::optional<Identity> identity = FirstIdentity(
-      Query(Prepared("SELECT account, uuid, serial FROM accounts WHERE account = ?"), key));
+  std::optional<Identity> identity = FirstIdentity(Query(
+      Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM accounts WHERE account = ?"),
+      key));
   if (identity) Touch(key).identity = identity;
   return identity;
 }
 
 std::optional<Identity> Database::FindAccountCreatedBy(const std::string& fingerprint,
                                                        DateTime since) {
-  return FirstIdentity(Query(
-      Prepared("SELECT account, uuid, serial FROM accounts WHERE created_by = ? AND created >= ?"),
-      Blob{fingerprint}, since));
+  return FirstIdentity(Query(Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM "
+                                      "accounts WHERE created_by = ? AND created >= ?"),
+                             Blob{fingerprint}, since));
 }
 
 void Database::ForgetCreation(int64_t key) {
-  Query(Prepared("UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL"),
-        key)
-      .Run();
+  Query forget(
+      Prepared("UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL"),
+      key);
+  // What was known of the account is read again when next needed.
+  if (forget.Run() > 0) Touch(key) = {.forget = true};
 }
 
 void Database::DeleteAccount(int64_t key) {
@@ -476,10 +479,10 @@ std::vector<Link> Database::Links(int64_t key, DateTime now) {
 }
 
 std::optional<Identity> Database::FindLinkedAccount(const Link& link, DateTime now) {
-  return FirstIdentity(
-      Query(Prepared("SELECT account, uuid, serial FROM accounts JOIN links USING (account) "
-                     "WHERE provider = ? AND subject = ? AND expires > ?"),
-            link.provider, link.subject, now));
+  return FirstIdentity(Query(Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM "
+                                      "accounts JOIN links USING (account) "
+                                      "WHERE provider = ? AND subject = ? AND expires > ?"),
+                             link.provider, link.subject, now));
 }
 
 void Database::SavePost(int64_t key, const UserPost& post) {

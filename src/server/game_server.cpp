@@ -116,7 +116,8 @@ std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed
               fingerprint,
               committed.identity.key,
               player,
-              committed.posts.get()};
+              committed.posts.get(),
+              committed.identity.creation_kept};
   player.CatchUp(visit.now);
   try {
     decided.reply = call.answer(visit);
@@ -144,6 +145,7 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
     return Written(call.refuse(Result::NoSuchAccount));
   }
   visit.account = key;
+  visit.creation_kept = identity->creation_kept;
   const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
   visit.player = *booked;
   visit.player.CatchUp(visit.now);

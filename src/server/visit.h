@@ -32,6 +32,8 @@ struct Visit {
   Player& player;
   // As committed, while it is answered beside the others; null when they are not known.
   const std::vector<UserPost>* committed_posts = nullptr;
+  // Whether the account's creating request would still be answered as a retry.
+  bool creation_kept = true;
 
   // Throws NeedsTurn when there is none.
   Database& Stored() const;

@@ -105,7 +105,7 @@ void DeleteAccount(Visit& visit, const AccountDeleteRequest&, AccountDeleteRespo
 
 void Login(Visit& visit, const LoginRequest&, LoginResponse& response) {
   Player& player = visit.player;
-  visit.Stored().ForgetCreation(visit.account);
+  if (visit.creation_kept) visit.Stored().ForgetCreation(visit.account);
   response.PrevLoginTime = player.last_login - DateTime::UnixEpoch();
   response.LoginTime = visit.now - DateTime::UnixEpoch();
   player.last_login = visit.now;
