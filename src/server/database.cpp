@@ -120,7 +120,14 @@ class Query {
 
 std::optional<Identity> FirstIdentity(Query&& query) {
   if (!query.Step()) return std::nullopt;
-  return Identity{query.Number(0), query.Bytes(1), query.Bytes(2)};
+  return Identity{query.Number(0), query.Bytes(1), query.Bytes(2), query.Number(3) != 0};
+}
+
+// It changes when another connection, of this process or another, commits to the file.
+int64_t DataVersion(SQLite::Statement& statement) {
+  Query query(statement);
+  query.Step();
+  return query.Number(0);
 }
 
 }  // namespace
@@ -192,9 +199,18 @@ Database::Database(const Path& file)
   copier_ = std::make_unique<Copier>(file);
   // In place of SQLite's own copying.
   sqlite3_wal_hook(sql_->getHandle(), &Copier::OnCommit, copier_.get());
+  // A row changes only once the write lock is held.
+  sqlite3_update_hook(
+      sql_->getHandle(),
+      [](void* database, int, const char*, const char*, sqlite3_int64) {
+        static_cast<Database*>(database)->TakeLease();
+      },
+      this);
+  outside_version_ = DataVersion(Prepared("PRAGMA data_version"));
 }
 
 Database::~Database() {
+  sqlite3_update_hook(sql_->getHandle(), nullptr, nullptr);
   sqlite3_wal_hook(sql_->getHandle(), nullptr, nullptr);
   copier_.reset();
 }
@@ -206,35 +222,134 @@ SQLite::Statement& Database::Prepared(const char* text) {
 }
 
 void Database::Transact(const std::function<void()>& work) {
-  if (!sqlite3_get_autocommit(sql_->getHandle())) {
-    Query(Prepared("SAVEPOINT work")).Run();
-    try {
-      work();
-      Query(Prepared("RELEASE work")).Run();
-    } catch (...) {
-      // After some errors SQLite has rolled back already.
-      sql_->tryExec("ROLLBACK TO work; RELEASE work");
-      throw;
-    }
-    return;
-  }
+  if (depth_ > 0) return TransactWithin(work);
   // Work that only reads takes no write lock. Should another process write meanwhile, a reader
   // cannot become a writer without waiting for a lock that it blocks, so the work runs again with
   // the lock taken first.
-  for (const bool locked_first : {false, true}) {
-    Query(Prepared(locked_first ? "BEGIN IMMEDIATE" : "BEGIN")).Run();
-    try {
-      work();
-      Query(Prepared("COMMIT")).Run();
-      return;
-    } catch (const SQLite::Exception& error) {
-      RollBack();
-      if (locked_first || error.getErrorCode() != SQLITE_BUSY) throw;
-    } catch (...) {
-      RollBack();
-      throw;
-    }
+  try {
+    if (!Attempt(work, false)) Attempt(work, true);
+  } catch (...) {
+    touched_.clear();
+    throw;
   }
+  Close();
+}
+
+bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
+  Query(Prepared(locked_first ? "BEGIN IMMEDIATE" : "BEGIN")).Run();
+  lost_ = SQLITE_OK;
+  ++depth_;
+  try {
+    // As the transaction's first read: what it reads next is as of this look.
+    seen_all_ = LookOutside();
+    TakeLease();
+    work();
+    // Work within it may have failed alone and let the rest go on.
+    if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
+    EndLease();
+    Query(Prepared("COMMIT")).Run();
+    --depth_;
+    return true;
+  } catch (const SQLite::Exception& error) {
+    --depth_;
+    EndLease();
+    RollBack();
+    touched_.clear();
+    if (locked_first || error.getErrorCode() != SQLITE_BUSY) throw;
+    return false;
+  } catch (...) {
+    --depth_;
+    EndLease();
+    RollBack();
+    throw;
+  }
+}
+
+void Database::TakeLease() {
+  if (seen_all_ && lease_ % 2 == 0 &&
+      sqlite3_txn_state(sql_->getHandle(), "main") == SQLITE_TXN_WRITE) {
+    ++lease_;
+  }
+}
+
+void Database::EndLease() {
+  if (lease_ % 2 == 1) ++lease_;
+}
+
+void Database::TransactWithin(const std::function<void()>& work) {
+  // Once the whole transaction is lost, no more work may run in it: it would commit on its own.
+  if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
+  Query(Prepared("SAVEPOINT work")).Run();
+  const TouchedAccounts before = touched_;
+  ++depth_;
+  try {
+    work();
+    --depth_;
+    Query(Prepared("RELEASE work")).Run();
+  } catch (const SQLite::Exception& error) {
+    --depth_;
+    // After some errors SQLite has rolled back already; and a reader that cannot become a
+    // writer must run again from the start, with the lock taken first.
+    if (sqlite3_get_autocommit(sql_->getHandle()) || error.getErrorCode() == SQLITE_BUSY) {
+      lost_ = error.getErrorCode();
+    }
+    Undo(before);
+    throw;
+  } catch (...) {
+    --depth_;
+    Undo(before);
+    throw;
+  }
+}
+
+void Database::Undo(const TouchedAccounts& before) {
+  if (!sqlite3_get_autocommit(sql_->getHandle())) sql_->tryExec("ROLLBACK TO work; RELEASE work");
+  touched_ = before;
+}
+
+void Database::Close() {
+  view_.Keep(touched_);
+  touched_.clear();
+}
+
+bool Database::LookOutside() {
+  ++looks_;
+  try {
+    const int64_t outside = DataVersion(Prepared("PRAGMA data_version"));
+    if (outside == outside_version_) return true;
+    outside_version_ = outside;
+  } catch (const SQLite::Exception&) {
+    // Not known, so none of it holds.
+  }
+  view_.Clear();
+  return false;
+}
+
+std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
+  Glimpse glimpse;
+  glimpse.lease = lease_;
+  glimpse.looks = looks_;
+  std::optional<Committed> committed = view_.Find(key, glimpse.clears);
+  if (!committed) return std::nullopt;
+  glimpse.committed = std::move(*committed);
+  return glimpse;
+}
+
+bool Database::Confirm(const Glimpse& glimpse, const InTurn& in_turn) {
+  if (glimpse.lease % 2 == 1 && lease_ == glimpse.lease) return true;
+  // A commit of another process before the look clears the view; one after it may come after
+  // the glimpse too.
+  in_turn([&] {
+    if (looks_ == glimpse.looks) LookOutside();
+  });
+  return view_.Clears() == glimpse.clears;
+}
+
+bool Database::StillAsGlimpsed(const Glimpse& glimpse) const {
+  // The view holds what the last commit left, as of the transaction's first look; what this
+  // transaction wrote before is not in it yet.
+  const int64_t key = glimpse.committed.identity.key;
+  return depth_ > 0 && seen_all_ && !touched_.contains(key) && view_.Holds(key, glimpse.committed);
 }
 
 void Database::RollBack() {
@@ -261,25 +376,31 @@ int64_t Database::AddAccount(const Identity& identity, const std::string& finger
 }
 
 std::optional<Identity> Database::FindAccount(int64_t key) {
-  return FirstIdentity(
-      Query(Prepared("SELECT account, uuid, serial FROM accounts WHERE account = ?"), key));
+  std::optional<Identity> identity = FirstIdentity(Query(
+      Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM accounts WHERE account = ?"),
+      key));
+  if (identity) Touch(key).identity = identity;
+  return identity;
 }
 
 std::optional<Identity> Database::FindAccountCreatedBy(const std::string& fingerprint,
                                                        DateTime since) {
-  return FirstIdentity(Query(
-      Prepared("SELECT account, uuid, serial FROM accounts WHERE created_by = ? AND created >= ?"),
-      Blob{fingerprint}, since));
+  return FirstIdentity(Query(Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM "
+                                      "accounts WHERE created_by = ? AND created >= ?"),
+                             Blob{fingerprint}, since));
 }
 
 void Database::ForgetCreation(int64_t key) {
-  Query(Prepared("UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL"),
-        key)
-      .Run();
+  Query forget(
+      Prepared("UPDATE accounts SET created_by = NULL WHERE account = ? AND created_by NOT NULL"),
+      key);
+  // What was known of the account is read again when next needed.
+  if (forget.Run() > 0) Touch(key) = {.forget = true};
 }
 
 void Database::DeleteAccount(int64_t key) {
   Query(Prepared("DELETE FROM accounts WHERE account = ?"), key).Run();
+  Touch(key) = {.forget = true};
 }
 
 std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
@@ -288,10 +409,10 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   const std::string_view bytes = query.View(0);
   if (const auto found = booked_.find(key);
       found != booked_.end() && found->second.bytes == bytes) {
-    return found->second.player;
+    return Touch(key).player = found->second.player;
   }
   auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
-  return Book(key, std::string(bytes), std::move(player));
+  return Touch(key).player = Book(key, std::string(bytes), std::move(player));
 }
 
 std::shared_ptr<const Player> Database::Book(int64_t key, std::string bytes,
@@ -308,23 +429,29 @@ void Database::SavePlayer(int64_t key, const Player& player) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
         Blob{bytes})
       .Run();
-  Book(key, std::move(bytes), std::make_shared<const Player>(player));
+  Touch(key).player = Book(key, std::move(bytes), std::make_shared<const Player>(player));
 }
 
-std::optional<Replay> Database::FindReplay(int64_t key) {
+std::shared_ptr<const Replay> Database::FindReplay(int64_t key) {
   Query query(Prepared("SELECT fingerprint, answer, time FROM replays WHERE account = ?"), key);
-  if (!query.Step()) return std::nullopt;
-  return Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))};
+  std::shared_ptr<const Replay> replay;
+  if (query.Step()) {
+    replay = std::make_shared<const Replay>(
+        Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))});
+  }
+  return *(Touch(key).replay = std::move(replay));
 }
 
 void Database::KeepReplay(int64_t key, const Replay& replay) {
   Query(Prepared("REPLACE INTO replays VALUES (?, ?, ?, ?)"), key, Blob{replay.fingerprint},
         Blob{replay.answer}, replay.time)
       .Run();
+  Touch(key).replay = std::make_shared<const Replay>(replay);
 }
 
 void Database::ForgetReplay(int64_t key) {
   Query(Prepared("DELETE FROM replays WHERE account = ?"), key).Run();
+  Touch(key).replay = std::shared_ptr<const Replay>();
 }
 
 void Database::SaveLink(int64_t key, const Link& link) {
@@ -352,16 +479,17 @@ std::vector<Link> Database::Links(int64_t key, DateTime now) {
 }
 
 std::optional<Identity> Database::FindLinkedAccount(const Link& link, DateTime now) {
-  return FirstIdentity(
-      Query(Prepared("SELECT account, uuid, serial FROM accounts JOIN links USING (account) "
-                     "WHERE provider = ? AND subject = ? AND expires > ?"),
-            link.provider, link.subject, now));
+  return FirstIdentity(Query(Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM "
+                                      "accounts JOIN links USING (account) "
+                                      "WHERE provider = ? AND subject = ? AND expires > ?"),
+                             link.provider, link.subject, now));
 }
 
 void Database::SavePost(int64_t key, const UserPost& post) {
   Query(Prepared("REPLACE INTO posts VALUES (?, ?, ?, ?)"), post.ServerPostId, key, post.PostId,
         Blob{Records().Write(post)})
       .Run();
+  Touch(key).posts = nullptr;
 }
 
 std::optional<UserPost> Database::FindPost(int64_t key, const std::string& post_id) {
@@ -371,6 +499,7 @@ std::optional<UserPost> Database::FindPost(int64_t key, const std::string& post_
 }
 
 bool Database::DeletePost(int64_t key, const std::string& post_id) {
+  Touch(key).posts = nullptr;
   return Query(Prepared("DELETE FROM posts WHERE account = ? AND post_id = ?"), key, post_id).Run();
 }
 
@@ -393,6 +522,7 @@ std::vector<UserPost> Database::Posts(int64_t key) {
   }
   listed_.bytes.resize(row);
   listed_.posts.resize(row);
+  Touch(key).posts = std::make_shared<const std::vector<UserPost>>(listed_.posts);
   return listed_.posts;
 }
 

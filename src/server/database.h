@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "server/committed_view.h"
 #include "server/player.h"
 
 namespace SQLite {
@@ -19,12 +21,6 @@ class Statement;
 
 namespace plumtail::server {
 
-struct Identity {
-  int64_t key = 0;
-  std::string uuid;    // The account's secret.
-  std::string serial;  // What the player may show to others.
-};
-
 // A way into an account from another device: a login code or a provider's player.
 struct Link {
   AcccountLinkBenderType provider = AcccountLinkBenderType::NONE;
@@ -32,21 +28,15 @@ struct Link {
   DateTime expires = DateTime::Max();
 };
 
-// An account's last request, kept when it changed something, in case it is sent again.
-struct Replay {
-  std::string fingerprint;
-  std::string answer;
-  DateTime time;  // When it was booked.
-};
-
-// All of the server's SQL. One thread uses it at a time.
+// All of the server's SQL. One thread uses it at a time, but for Glance.
 class Database {
  public:
   explicit Database(const Path& file);
   ~Database();
 
-  // Commits all that `work` writes, or none of it if it throws. Transactions nest. Until its
-  // first write it takes no write lock, and it may run twice, so it must start from what it reads.
+  // Commits all that `work` writes, or none of it if it throws. Transactions nest: what a nested
+  // one writes is undone when it throws, and the rest goes on. Until its first write it takes no
+  // write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);
   // Rises with every row written.
   int ChangeCount() const;
@@ -66,7 +56,7 @@ class Database {
   // Writes nothing when nothing differs.
   void SavePlayer(int64_t key, const Player& player);
 
-  std::optional<Replay> FindReplay(int64_t key);
+  std::shared_ptr<const Replay> FindReplay(int64_t key);
   void KeepReplay(int64_t key, const Replay& replay);
   void ForgetReplay(int64_t key);
 
@@ -87,13 +77,45 @@ class Database {
   // False when any account has had this order.
   bool TakeOrder(const std::string& order_id);
 
+  // What was committed of an account, as far as a request needs it before its page's own work,
+  // at some moment. Any thread may take one while another uses the database, with no SQL.
+  struct Glimpse {
+    Committed committed;
+    uint64_t clears = 0;  // Of the view, before it.
+    uint64_t looks = 0;   // Begun before it.
+    uint64_t lease = 0;   // As it was before it.
+  };
+  // None when not all of it is known.
+  std::optional<Glimpse> Glance(int64_t key) const;
+  // Runs a piece of work in the database's turn, which the caller does not have.
+  using InTurn = std::function<void(const std::function<void()>& work)>;
+  // Whether no other process had committed when the glimpse was taken. Unless it was taken while
+  // the writer held the file's write lock, having looked when it began, this takes a look of a
+  // few microseconds in the database's turn, which callers that wait at once share.
+  bool Confirm(const Glimpse& glimpse, const InTurn& in_turn);
+  // In a transaction: whether the account, its replay and its player are still as glimpsed.
+  bool StillAsGlimpsed(const Glimpse& glimpse) const;
+
  private:
   // Made once for each text, which must be a literal.
   SQLite::Statement& Prepared(const char* text);
   // Keeps the player as the one decoded from those bytes, and answers it.
   std::shared_ptr<const Player> Book(int64_t key, std::string bytes,
                                      std::shared_ptr<const Player> player);
+  // Answers whether it committed; false when it must run again with the lock taken first.
+  bool Attempt(const std::function<void()>& work, bool locked_first);
+  // In a savepoint: what fails alone leaves the rest of the transaction as it was.
+  void TransactWithin(const std::function<void()>& work);
+  void Undo(const TouchedAccounts& before);
+  void TakeLease();
+  void EndLease();
   void RollBack();
+  // After each commit: shows Glance what it wrote and read.
+  void Close();
+  // Clears the view when another process has committed since the last look, and answers whether
+  // none has.
+  bool LookOutside();
+  Touched& Touch(int64_t key) { return touched_[key]; }
 
   // A player's record as read or written last, and its bytes. A record is decoded from its bytes
   // alone, so while the stored bytes are these, so is the record, whatever has been rolled back or
@@ -120,6 +142,21 @@ class Database {
   Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+
+  // What the open transaction read and wrote of the accounts, for the view once it commits.
+  TouchedAccounts touched_;
+  int depth_ = 0;  // Of the transactions open, nested.
+  // The error that lost the open transaction, which must then fail or run again whole.
+  int lost_ = 0;
+  // The file's version as this connection saw it last: it changes when another connection
+  // commits, never when this one does.
+  int64_t outside_version_ = 0;
+  std::atomic<uint64_t> looks_ = 0;  // Begun.
+  // Odd while the open transaction holds the write lock and began with a look that found no
+  // other process's commit: none can come until it ends, before its commit.
+  std::atomic<uint64_t> lease_ = 0;
+  bool seen_all_ = false;  // By the open transaction's first look.
+  CommittedView view_;
 };
 
 }  // namespace plumtail::server

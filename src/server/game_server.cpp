@@ -43,12 +43,14 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   const Call call = (*read)(body);
   if (call.logic_version != kLogicVersion) return call.refuse(Result::UnknownLogicVersion);
 
-  std::string fingerprint = Md5(page, body);
+  const std::string fingerprint = Md5(page, body);
+  if (call.user) {
+    if (const std::optional<Reply> reply = AnswerBeside(call, fingerprint)) return (*reply)();
+  }
   Reply reply;
   booking_.Run([&] {
-    Visit visit{
-        database_, content_, DateTime((utc_now_() + kZoneOffset).Ticks()), std::move(fingerprint),
-        0,         visiting_};
+    // It may run again, with the others that share its transaction.
+    Visit visit{&database_, content_, Now(), fingerprint, 0, visiting_};
     database_.Transact([&] {
       if (call.user) {
         reply = AnswerUser(call, visit);
@@ -62,19 +64,88 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
   return reply();
 }
 
+DateTime GameServer::Now() const { return DateTime((utc_now_() + kZoneOffset).Ticks()); }
+
+std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::string& fingerprint) {
+  const int64_t key = call.user->UserKey;
+  const std::optional<Database::Glimpse> glimpse = database_.Glance(key);
+  if (!glimpse) return std::nullopt;
+  std::optional<Decided> decided = Decide(glimpse->committed, call, fingerprint);
+  if (!decided) return std::nullopt;
+  if (!decided->saved && !decided->forgets) {
+    // Once it is known to need no turn: the look takes one.
+    const bool holds =
+        database_.Confirm(*glimpse, [this](const auto& look) { booking_.RunAside(look); });
+    return holds ? std::optional(std::move(decided->reply)) : std::nullopt;
+  }
+  // What is kept is what is sent, and both wait for the commit.
+  std::string answer = decided->saved ? decided->reply() : std::string();
+  bool booked = false;
+  booking_.Run([&] {
+    booked = false;
+    database_.Transact([&] {
+      // Decided beside the others, it needs its turn only to write.
+      if (!database_.StillAsGlimpsed(*glimpse)) return;
+      if (decided->saved) {
+        database_.SavePlayer(key, *decided->saved);
+        database_.KeepReplay(key, {fingerprint, answer, decided->now});
+      } else {
+        database_.ForgetReplay(key);
+      }
+      booked = true;
+    });
+  });
+  if (!booked) return std::nullopt;
+  return decided->saved ? Written(std::move(answer)) : std::move(decided->reply);
+}
+
+std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed, const Call& call,
+                                                      const std::string& fingerprint) const {
+  const std::shared_ptr<const Replay>& last = committed.replay;
+  if (last && last->fingerprint == fingerprint) return Decided{Written(last->answer)};
+  if (!IsSameSecret(committed.identity.uuid, call.user->UserUUID)) {
+    return Decided{Written(call.refuse(Result::NoSuchAccount))};
+  }
+  Decided decided{.now = Now()};
+  // Its room is kept for the thread's next request.
+  thread_local Player player;
+  player = *committed.player;
+  Visit visit{nullptr,
+              content_,
+              decided.now,
+              fingerprint,
+              committed.identity.key,
+              player,
+              committed.posts.get(),
+              committed.identity.creation_kept};
+  player.CatchUp(visit.now);
+  try {
+    decided.reply = call.answer(visit);
+    if (player != *committed.player) decided.saved = player;
+  } catch (const Refusal& refusal) {
+    decided.reply = Written(call.refuse(refusal.result));
+  } catch (const NeedsTurn&) {
+    return std::nullopt;
+  }
+  // The next request's key byte need differ only from the booked one's.
+  decided.forgets = last && !decided.saved;
+  return decided;
+}
+
 Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   const int64_t key = call.user->UserKey;
   // A retry holds the same secret as the request that was checked, whose account may be gone now.
   // However late it comes: the client sends nothing else while it waits to resend, and each of
   // its requests has another key byte than the one before it.
-  std::optional<Replay> last = database_.FindReplay(key);
-  if (last && last->fingerprint == visit.fingerprint) return Written(std::move(last->answer));
+  const std::shared_ptr<const Replay> last = database_.FindReplay(key);
+  if (last && last->fingerprint == visit.fingerprint) return Written(last->answer);
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
     return Written(call.refuse(Result::NoSuchAccount));
   }
   visit.account = key;
+  visit.creation_kept = identity->creation_kept;
   const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
   visit.player = *booked;
   visit.player.CatchUp(visit.now);

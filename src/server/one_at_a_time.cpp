@@ -1,8 +1,11 @@
 #include "server/one_at_a_time.h"
 
+#include <algorithm>
+
 namespace plumtail::server {
 
-OneAtATime::OneAtATime() : runner_([this] { RunWaiting(); }) {}
+OneAtATime::OneAtATime(Together together)
+    : together_(std::move(together)), runner_([this] { RunWaiting(); }) {}
 
 OneAtATime::~OneAtATime() {
   {
@@ -15,6 +18,15 @@ OneAtATime::~OneAtATime() {
 
 void OneAtATime::Run(const std::function<void()>& work) {
   Piece piece{work};
+  RunPiece(piece);
+}
+
+void OneAtATime::RunAside(const std::function<void()>& work) {
+  Piece piece{work, true};
+  RunPiece(piece);
+}
+
+void OneAtATime::RunPiece(Piece& piece) {
   bool queued = false;
   {
     const std::lock_guard hold(lock_);
@@ -24,7 +36,7 @@ void OneAtATime::Run(const std::function<void()>& work) {
   if (queued) {
     piece.done.acquire();
   } else {
-    RunPiece(piece);
+    RunTogether({&piece});
     bool hand_over = false;
     {
       const std::lock_guard hold(lock_);
@@ -45,10 +57,15 @@ void OneAtATime::RunWaiting() {
     while (!waiting_.empty()) {
       batch.swap(waiting_);
       hold.unlock();
-      for (Piece* piece : batch) {
-        RunPiece(*piece);
-        piece->done.release();
-      }
+      // Those aside first, so that their callers need not wait for the others.
+      const auto others = std::stable_partition(batch.begin(), batch.end(),
+                                                [](const Piece* piece) { return piece->aside; });
+      const std::vector<Piece*> together(others, batch.end());
+      batch.erase(others, batch.end());
+      RunTogether(batch);
+      for (Piece* piece : batch) piece->done.release();
+      RunTogether(together);
+      for (Piece* piece : together) piece->done.release();
       batch.clear();
       hold.lock();
     }
@@ -56,11 +73,31 @@ void OneAtATime::RunWaiting() {
   }
 }
 
-void OneAtATime::RunPiece(Piece& piece) {
+void OneAtATime::RunTogether(const std::vector<Piece*>& pieces) {
+  if (pieces.empty()) return;
+  if (pieces.front()->aside) {
+    for (Piece* piece : pieces) {
+      try {
+        piece->work();
+      } catch (...) {
+        piece->failure = std::current_exception();
+      }
+    }
+    return;
+  }
   try {
-    piece.work();
+    together_([&] {
+      for (Piece* piece : pieces) {
+        try {
+          piece->failure = nullptr;
+          piece->work();
+        } catch (...) {
+          piece->failure = std::current_exception();
+        }
+      }
+    });
   } catch (...) {
-    piece.failure = std::current_exception();
+    for (Piece* piece : pieces) piece->failure = std::current_exception();
   }
 }
 

@@ -17,24 +17,35 @@ namespace plumtail::server {
 // move from core to core with its data.
 class OneAtATime {
  public:
-  OneAtATime();
+  // Runs each run of pieces by calling the function that it is given, once or again: the pieces
+  // of a run go on and end together, and what it throws is the failure of each of them.
+  using Together = std::function<void(const std::function<void()>& pieces)>;
+
+  explicit OneAtATime(Together together = [](const std::function<void()>& pieces) { pieces(); });
   // Waits for the pieces that have been given to it.
   ~OneAtATime();
 
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
+  // The same for a piece that needs no run of others: it runs before the run that waits with it,
+  // and its caller goes on at once.
+  void RunAside(const std::function<void()>& work);
 
  private:
   struct Piece {
     const std::function<void()>& work;
+    bool aside = false;
     std::exception_ptr failure;
     std::binary_semaphore done{0};
   };
 
+  void RunPiece(Piece& piece);
+
   // The runner's loop: it takes the turn from a caller that finds pieces waiting after its own.
   void RunWaiting();
-  static void RunPiece(Piece& piece);
+  void RunTogether(const std::vector<Piece*>& pieces);
 
+  const Together together_;
   std::mutex lock_;
   std::condition_variable handed_over_;
   bool taken_ = false;  // A piece runs, or the runner has the turn.

@@ -2,6 +2,15 @@
 
 namespace plumtail::server {
 
+Database& Visit::Stored() const {
+  if (!database) throw NeedsTurn();
+  return *database;
+}
+
+std::vector<UserPost> Visit::Posts() const {
+  return committed_posts ? *committed_posts : Stored().Posts(account);
+}
+
 void Visit::GrantItem(const UserItem& item) {
   // The item list is positional, and could not show a higher id.
   Require(item.Id <= content.highest_item);
@@ -32,7 +41,7 @@ void Visit::Grant(const std::vector<RewardItem>& rewards) {
 
 void Visit::SendMail(const MailTemplate& mail) {
   player.letters.push_back(
-      {{.Index = database.NextIndex(), .Message = mail.message, .RewardItemList = mail.rewards},
+      {{.Index = Stored().NextIndex(), .Message = mail.message, .RewardItemList = mail.rewards},
        now + mail.lifetime});
 }
 

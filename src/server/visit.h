@@ -15,9 +15,14 @@ namespace plumtail::server {
 // from another device's creation, so it cannot be known for longer.
 inline constexpr TimeSpan kCreationRetryWindow{40 * TimeSpan::kTicksPerSecond};
 
+// Thrown by a visit with no turn (see Visit::Stored) at its first use of the database.
+struct NeedsTurn {};
+
 // What a handler works with during one request.
 struct Visit {
-  Database& database;
+  // None while it is answered beside the others' turns, from what was committed: a handler may
+  // read and change the player, but what it does with the database waits for the request's turn.
+  Database* database;
   const ServerContent& content;
   DateTime now;             // UTC+9.
   std::string fingerprint;  // Of the page and the raw frame.
@@ -25,6 +30,15 @@ struct Visit {
   // On a user page, the account that was checked. The player is saved unless the handler refuses.
   int64_t account = 0;
   Player& player;
+  // As committed, while it is answered beside the others; null when they are not known.
+  const std::vector<UserPost>* committed_posts = nullptr;
+  // Whether the account's creating request would still be answered as a retry.
+  bool creation_kept = true;
+
+  // Throws NeedsTurn when there is none.
+  Database& Stored() const;
+  // The account's, oldest first.
+  std::vector<UserPost> Posts() const;
 
   void GrantItem(const UserItem& item);
   void Grant(const RewardItem& reward);

@@ -218,6 +218,72 @@ TEST_F(LocalServerTest, ARecordOrAPostThatAnotherProcessChangedIsReadAgain) {
   EXPECT_EQ(Load().feed.UserPostList.at(0).HeartAcuqireCount, 3);
 }
 
+TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUndone) {
+  constexpr int kGifts = 150;
+  constexpr int kReaders = 6;
+  // From other devices: each writer's requests differ from the other's, so that none is taken
+  // for a retry of the other's.
+  const auto device = [&] {
+    ServerClient device = Stranger();
+    device.identity = client.identity;
+    return device;
+  };
+  ServerClient other = Stranger();
+  other.CreateAccount("Ash");
+  const int64_t other_key = other.identity.UserKey;
+  // The first request of the day starts the day's counters, and the next forgets it as a retry.
+  for (ServerClient* account : {&client, &other}) {
+    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
+  }
+
+  const int32_t stars = Send<UserHaveMoneyRequest>().Star;
+  std::atomic<bool> writing = true;
+  std::atomic<int> went_back = 0;
+  std::vector<std::jthread> readers;
+  for (int reader = 0; reader < kReaders; ++reader) {
+    readers.emplace_back([&, reading = device()]() mutable {
+      UserHaveMoneyResponse seen{.Star = 0, .Heart = 0};
+      while (writing) {
+        const UserHaveMoneyResponse money = reading.Send<UserHaveMoneyRequest>();
+        if (money.Heart < seen.Heart || money.Star < seen.Star) ++went_back;
+        seen = money;
+      }
+    });
+  }
+  {
+    std::vector<std::jthread> writers;
+    for (const RewardTypes type : {RewardTypes::HEART, RewardTypes::STAR}) {
+      writers.emplace_back([&, type, writing = device()]() mutable {
+        for (int gift = 0; gift < kGifts; ++gift) {
+          writing.Send(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, 1}}});
+          // Refused, so undone within the transaction that it shares.
+          if (gift % 10 == 0) {
+            EXPECT_NE(writing.Try(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, -5}}})
+                          .ResultNumber,
+                      0);
+          }
+        }
+      });
+    }
+    // Meanwhile another process changes the other account: the next request sees each change.
+    for (int32_t hearts = 1; hearts <= 5; ++hearts) {
+      {
+        server::Database outside(folder / "server.db");
+        server::Player player = *outside.LoadPlayer(other_key);
+        player.hearts = hearts;
+        outside.SavePlayer(other_key, player);
+      }
+      EXPECT_EQ(other.Send<UserHaveMoneyRequest>().Heart, hearts);
+    }
+  }
+  writing = false;
+  readers.clear();
+  EXPECT_EQ(went_back, 0);
+  const UserHaveMoneyResponse money = Send<UserHaveMoneyRequest>();
+  EXPECT_EQ(money.Heart, 100 + kGifts);
+  EXPECT_EQ(money.Star, stars + kGifts);
+}
+
 TEST_F(LocalServerTest, AStoredRecordThatCannotBeReadIsTheServersFailureAndIsLogged) {
   Send(UserPostRegistRequestV2{.PostId = "20190101000000100", .PictureId = "1000001"});
   ServerClient other = Stranger();

@@ -43,5 +43,57 @@ TEST(OneAtATimeTest, RunsEachPieceOnceAndAloneAndGivesBackWhatItThrew) {
   for (const int count : caught) EXPECT_EQ(count, kPiecesEach / 10);
 }
 
+// Each run of pieces is wrapped, as the server wraps it in one transaction: a run that is tried
+// again runs its pieces again, and a run that fails fails each of its pieces. A piece aside is
+// never part of a run.
+TEST(OneAtATimeTest, RunsThePiecesThatWaitTogetherAndThoseAsideAlone) {
+  constexpr int kCallers = 8;
+  constexpr int kPiecesEach = 500;
+  int runs = 0;
+  int pieces_in_runs = 0;  // Of the last try of each run.
+  int tries = 0;
+  bool in_run = false;
+  int aside_in_run = 0;
+  OneAtATime one([&](const std::function<void()>& pieces) {
+    ++runs;
+    in_run = true;
+    // Every seventh run is tried twice, and every thirteenth fails after its pieces have run.
+    for (int again = runs % 7 == 0 ? 1 : 0; again >= 0; --again) {
+      const int before = tries;
+      pieces();
+      if (again == 0) pieces_in_runs += tries - before;
+    }
+    in_run = false;
+    if (runs % 13 == 0) throw std::runtime_error("lost");
+  });
+  std::atomic<int> lost = 0;
+  std::atomic<int> aside = 0;
+  {
+    std::vector<std::jthread> callers;
+    for (int caller = 0; caller < kCallers; ++caller) {
+      callers.emplace_back([&, caller] {
+        for (int piece = 0; piece < kPiecesEach; ++piece) {
+          try {
+            if (piece % 4 == caller % 4) {
+              one.RunAside([&] {
+                ++aside;
+                if (in_run) ++aside_in_run;
+              });
+            } else {
+              one.Run([&] { ++tries; });
+            }
+          } catch (const std::runtime_error&) {
+            ++lost;
+          }
+        }
+      });
+    }
+  }
+  EXPECT_EQ(aside, kCallers * kPiecesEach / 4);
+  EXPECT_EQ(pieces_in_runs, kCallers * kPiecesEach * 3 / 4);
+  EXPECT_EQ(aside_in_run, 0);
+  EXPECT_GT(lost, 0);
+}
+
 }  // namespace
 }  // namespace plumtail::server

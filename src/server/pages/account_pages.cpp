@@ -46,7 +46,7 @@ Link LinkOf(const Request& request) {
 }
 
 void RequireUnclaimed(Visit& visit, const Link& link) {
-  const std::optional<Identity> owner = visit.database.FindLinkedAccount(link, visit.now);
+  const std::optional<Identity> owner = visit.Stored().FindLinkedAccount(link, visit.now);
   Require(!owner || owner->key == visit.account, Result::LinkTaken);
 }
 
@@ -58,12 +58,12 @@ void AddLink(Visit& visit, const Request& request) {
     link.expires = visit.now + visit.content.login_code_lifetime;
   }
   RequireUnclaimed(visit, link);
-  visit.database.SaveLink(visit.account, link);
+  visit.Stored().SaveLink(visit.account, link);
 }
 
 Identity NewAccount(Visit& visit, const AccountCreateRequest& request) {
   Identity identity{.uuid = EncodeHex(SecureRandomBytes(kUuidBytes)), .serial = NewCode()};
-  visit.account = identity.key = visit.database.AddAccount(identity, visit.fingerprint, visit.now);
+  visit.account = identity.key = visit.Stored().AddAccount(identity, visit.fingerprint, visit.now);
   if (request.BenderType != Provider::NONE) AddLink(visit, request);
 
   Player& player = visit.player;
@@ -86,7 +86,7 @@ void Introduce(const Identity& identity, Response& response) {
 void CreateAccount(Visit& visit, const AccountCreateRequest& request,
                    AccountCreateResponse& response) {
   const std::optional<Identity> retried =
-      visit.database.FindAccountCreatedBy(visit.fingerprint, visit.now - kCreationRetryWindow);
+      visit.Stored().FindAccountCreatedBy(visit.fingerprint, visit.now - kCreationRetryWindow);
   Introduce(retried ? *retried : NewAccount(visit, request), response);
   response.BenderType = request.BenderType;
 }
@@ -94,18 +94,18 @@ void CreateAccount(Visit& visit, const AccountCreateRequest& request,
 void RestoreAccount(Visit& visit, const LoginAccountWithLinkBenderRequest& request,
                     LoginAccountWithLinkBenderResponse& response) {
   const std::optional<Identity> owner =
-      visit.database.FindLinkedAccount(LinkOf(request), visit.now);
+      visit.Stored().FindLinkedAccount(LinkOf(request), visit.now);
   Require(owner.has_value(), Result::NoSuchAccount);
   Introduce(*owner, response);
 }
 
 void DeleteAccount(Visit& visit, const AccountDeleteRequest&, AccountDeleteResponse&) {
-  visit.database.DeleteAccount(visit.account);
+  visit.Stored().DeleteAccount(visit.account);
 }
 
 void Login(Visit& visit, const LoginRequest&, LoginResponse& response) {
   Player& player = visit.player;
-  visit.database.ForgetCreation(visit.account);
+  if (visit.creation_kept) visit.Stored().ForgetCreation(visit.account);
   response.PrevLoginTime = player.last_login - DateTime::UnixEpoch();
   response.LoginTime = visit.now - DateTime::UnixEpoch();
   player.last_login = visit.now;
@@ -165,7 +165,7 @@ void UpdateData(Visit& visit, const UserDataUpdateRequest& request,
 
 void CheckLink(Visit& visit, const AccountLinkCheckRequest& request,
                AccountLinkCheckResponse& response) {
-  if (visit.database.FindLinkedAccount(LinkOf(request), visit.now)) {
+  if (visit.Stored().FindLinkedAccount(LinkOf(request), visit.now)) {
     response.BenderType = request.BenderType;
   }
 }
@@ -182,12 +182,12 @@ void RegisterLink(Visit& visit, const AccountLinkBenderRegistRequest& request,
 
 void RemoveLink(Visit& visit, const AccountLinkBenderUnRegistRequest& request,
                 AccountLinkBenderUnRegistResponse&) {
-  visit.database.DeleteLink(visit.account, request.BenderType);
+  visit.Stored().DeleteLink(visit.account, request.BenderType);
 }
 
 void ListLinks(Visit& visit, const UserAccountLinkListRequest&,
                UserAccountLinkListResponse& response) {
-  for (const Link& link : visit.database.Links(visit.account, visit.now)) {
+  for (const Link& link : visit.Stored().Links(visit.account, visit.now)) {
     const TimeSpan left = link.expires == DateTime::Max() ? TimeSpan() : link.expires - visit.now;
     response.UserAccountLink.push_back({link.provider, left, link.subject});
   }

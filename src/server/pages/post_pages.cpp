@@ -16,14 +16,14 @@ void AddPost(Visit& visit, const Request& request, int32_t price, ResponseOf<Req
   // The client looks the picture up at every login.
   const auto picture = TryParseInt(request.PictureId);
   Require(picture && visit.content.pictures.contains(*picture), Result::NotFound);
-  Require(!visit.database.FindPost(visit.account, request.PostId), Result::PostAlreadyHeld);
+  Require(!visit.Stored().FindPost(visit.account, request.PostId), Result::PostAlreadyHeld);
   Spend(visit.player.stars, price);
   if (request.PuzzlePictureId != 0) {
     Open(visit.player.puzzle_pictures, request.PuzzlePictureId, visit.content.highest_puzzle_piece);
   }
-  response.PostIdx = visit.database.NextIndex();
+  response.PostIdx = visit.Stored().NextIndex();
   response.PostClientIdx = request.PostClientIdx;
-  visit.database.SavePost(visit.account, {.PostId = request.PostId,
+  visit.Stored().SavePost(visit.account, {.PostId = request.PostId,
                                           .PictureId = request.PictureId,
                                           .PictureAcquireTime = request.PictureAcquireTime,
                                           .LastHeartAcquireTime = request.LastHeartAcquireTime,
@@ -45,23 +45,23 @@ void RegisterPostV2(Visit& visit, const UserPostRegistRequestV2& request,
 }
 
 void ListPosts(Visit& visit, const UserPostListRequest&, UserPostListResponse& response) {
-  response.UserPostList = visit.database.Posts(visit.account);
+  response.UserPostList = visit.Posts();
 }
 
 void DeletePost(Visit& visit, const UserPostDeleteRequest& request,
                 UserPostDeleteResponse& response) {
-  Require(visit.database.DeletePost(visit.account, request.PostId), Result::NotFound);
-  response.PostCount = visit.database.PostCount(visit.account);
+  Require(visit.Stored().DeletePost(visit.account, request.PostId), Result::NotFound);
+  response.PostCount = visit.Stored().PostCount(visit.account);
 }
 
 void CollectHearts(Visit& visit, const UserPostHeartAcquireRequest& request,
                    UserPostHeartAcquireResponse& response) {
-  std::optional<UserPost> post = visit.database.FindPost(visit.account, request.PostId);
+  std::optional<UserPost> post = visit.Stored().FindPost(visit.account, request.PostId);
   Require(post.has_value(), Result::NotFound);
   Add(visit.player.hearts, request.HeartAcquireCount);
   Add(post->HeartAcuqireCount, request.HeartAcquireCount);
   post->LastHeartAcquireTime = request.LastHeartAcquireTime;
-  visit.database.SavePost(visit.account, *post);
+  visit.Stored().SavePost(visit.account, *post);
   response.HaveHeartCount = visit.player.hearts;
 }
 

@@ -17,7 +17,7 @@ template <typename Response>
 void BookPurchase(Visit& visit, const ShopRealMoney& purchase, Response& response) {
   Require(IsReceiptFor(purchase.ReceiptToken, purchase.OrderId, purchase.IapId),
           Result::ReceiptInvalid);
-  Require(visit.database.TakeOrder(purchase.OrderId), Result::ReceiptRepeated);
+  Require(visit.Stored().TakeOrder(purchase.OrderId), Result::ReceiptRepeated);
   visit.Grant(purchase.AcquireRewardList);
   Add(visit.player.totals.money_spent, purchase.Price);
   response.RewardItemList = purchase.AcquireRewardList;

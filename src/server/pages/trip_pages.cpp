@@ -46,7 +46,7 @@ void StartTrip(Visit& visit, const UserTourStartRequest& request, UserTourStartR
   player.bag = request.UserTourBag.value_or(player.bag);
   Require(player.bag.Heart >= 0);
 
-  response.TourIdx = visit.database.NextIndex();
+  response.TourIdx = visit.Stored().NextIndex();
   player.trip = {.TourId = request.TourId,
                  .AcquirePictureTotalCount = request.AcquirePictureTotalCount,
                  .AcquirePictureIdList = request.AcquirePictureIdList,
