@@ -12,10 +12,11 @@ TesseraPaymentPCStubMgr::TesseraPaymentPCStubMgr() {
   for (const char* message :
        {"OnProcessPurchaseCallback", "OnPurchaseFailedCallback", "OnRestoreCallback",
         "OnRequestPurchaseCallback", "OnPriceGetCallback"}) {
-    // No native store stands behind this one, so such an answer can only be misrouted. The engine
-    // logs what a handler throws, and the frame goes on.
+    // No native store stands behind this one, so such an answer can only be misrouted: it is
+    // refused as an error, which the engine logs, and the frame goes on.
     Handle(message, [message] {
-      throw std::logic_error(fmt::format("{} is not implemented in the test store", message));
+      throw std::logic_error(
+          fmt::format("{} came to the test store, which has no native store to answer", message));
     });
   }
 }
