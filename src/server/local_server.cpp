@@ -19,9 +19,6 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 1 << 20;
-// A connection holds its thread from its first request to its last, so there may be threads for
-// more games than one machine plays at once; the database takes one request at a time anyway.
-constexpr size_t kThreads = 64;
 // On loopback a whole request takes well under a millisecond, and a client reads its answer at
 // once. One that is slower than this is dropped, so that it holds no thread for long.
 constexpr time_t kArrivalSeconds = 3;
@@ -69,10 +66,7 @@ void EndConnectionsOn(int port) {
 // time-out is the time that a whole request may take to come.
 class HttpServer final : public httplib::Server {
  public:
-  // The library listens with room for only five connections that wait to be taken: the sixth of
-  // many games that connect at once would be turned away, and its system would try again a whole
-  // second later.
-  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+  void WidenBacklog() { ::listen(svr_sock_, LocalServer::kBacklog); }
 
  private:
   bool process_and_close_socket(socket_t socket) override {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <cstddef>
 #include <ctime>
 #include <functional>
@@ -35,6 +37,12 @@ class LocalServer {
   // for one.
   static constexpr size_t kRequestsOnAConnection = 100;
   static constexpr time_t kIdleSeconds = 1;
+  // A connection holds its thread from its first request to its last, so there may be threads for
+  // more games than one machine plays at once; the database takes one request at a time anyway.
+  static constexpr size_t kThreads = 64;
+  // Connections that may wait to be taken: the library's own five would turn away the sixth of
+  // many games that connect at once, and its system would try again a whole second later.
+  static constexpr int kBacklog = SOMAXCONN;
 
   // "http://127.0.0.1:<port>", with no slash at the end. The pages, the resource files and "/ads/"
   // all lie under it.

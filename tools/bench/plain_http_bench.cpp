@@ -69,7 +69,7 @@ PlainServer AnswerAsRecorded(const std::vector<Exchange>& exchanges) {
       [answers = std::move(answers)](const std::string& path) -> const std::string& {
         return answers.at(path);
       },
-      PlainServer::Keeping::kAsTheLocalServer);
+      PlainServer::Setup::kAsTheLocalServer);
 }
 
 size_t Keep(char* bytes, size_t, size_t count, void* body) {

@@ -75,10 +75,13 @@ void StartAndStopServer(benchmark::State& state) {
 BENCHMARK(StartAndStopServer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Many games at once: each of 32 clients, with an account of its own, sends its login's loads
-// round and round, 1,000 requests, each as soon as the one before is answered. The same load goes
-// to a plain server of the HTTP library that answers every request with one fixed reply, in the
-// same iteration, so that the machine's own load weighs on both alike. Latencies are of whole
-// exchanges, connection included, through the client library that the game uses.
+// round and round, 1,000 requests, each as soon as the one before is answered. The same load goes,
+// in the same iteration, to two plain servers of the HTTP library that answer every request with
+// one fixed reply, so that the machine's own load weighs on all alike: one that takes connections
+// as the local server does, and one with the library's defaults, whose fourteen threads serve
+// fourteen games at a time while the others wait, and whose backlog turns some away for a second.
+// Latencies are of whole exchanges, connection included, through the client library that the game
+// uses.
 constexpr int kGames = 32;
 constexpr int kRequestsEach = 1000;
 // The game gives up an attempt after that.
@@ -186,9 +189,11 @@ double LoadAverage() {
   return minute;
 }
 
-// Columns: the local server's p50, p99 and longest exchange, how many took over 250 ms and how
-// many failed; then the same for the plain server ("plain_"), the ratio of the two p99s, and the
-// machine's load average over the last minute, as the run began.
+// Columns: the local server's p50, p99 and longest exchange, how many took over 250 ms, how many
+// failed and the answers a second; then the same for the plain server that takes connections as
+// the local server does ("plain_") and for the one with the library's defaults ("default_"), the
+// ratio of the local server's p99 to each of theirs, and the machine's load average over the last
+// minute, as the run began.
 void ManyGames(benchmark::State& state, Connections connections) {
   const TemporaryFolder folder;
   Settings settings = Settings::Load();
@@ -203,17 +208,25 @@ void ManyGames(benchmark::State& state, Connections connections) {
   const Load& login = games.front().front();
   const std::string reply =
       Fetch({fmt::format("{}/{}", server.Address(), login.page), login.frame}).body;
-  const PlainServer plain([&reply](const std::string&) -> const std::string& { return reply; },
-                          PlainServer::Keeping::kLibraryDefault);
+  const auto answer = [&reply](const std::string&) -> const std::string& { return reply; };
+  const PlainServer plain(answer, PlainServer::Setup::kAsTheLocalServer);
+  const PlainServer by_default(answer, PlainServer::Setup::kLibraryDefault);
 
   for (auto _ : state) {
     state.counters["load"] = LoadAverage();
     const Tally theirs = PlayAll(plain.Address(), games, connections);
     const Tally ours = PlayAll(server.Address(), games, connections);
+    const Tally defaults = PlayAll(by_default.Address(), games, connections);
     Count(state, "", ours);
     Count(state, "plain_", theirs);
-    const double their_p99 = Quantile(theirs.ms, 0.99);
-    state.counters["p99_over_plain"] = their_p99 > 0 ? Quantile(ours.ms, 0.99) / their_p99 : 0;
+    Count(state, "default_", defaults);
+    const double p99 = Quantile(ours.ms, 0.99);
+    const auto over = [p99](const Tally& anchor) {
+      const double theirs = Quantile(anchor.ms, 0.99);
+      return theirs > 0 ? p99 / theirs : 0;
+    };
+    state.counters["p99_over_plain"] = over(theirs);
+    state.counters["p99_over_default"] = over(defaults);
   }
 }
 BENCHMARK_CAPTURE(ManyGames, kept, Connections::kKept)
