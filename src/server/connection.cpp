@@ -40,6 +40,11 @@ void AddressOf(socket_t socket, bool own, std::string& ip, int& port) {
   port = ntohs(inet.sin_port);
 }
 
+// The most that a write holds back: more than an answer's head and most pages' answers.
+constexpr size_t kMostHeld = 16 * 1024;
+
+bool WouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
 }  // namespace
 
 Connection::Connection(socket_t socket, Clock::duration write_wait)
@@ -49,18 +54,28 @@ bool Connection::AwaitRequest(Clock::duration idle) {
   return HasBuffered() || Await(socket_, POLLIN, Clock::now() + idle);
 }
 
+bool Connection::Flush() {
+  const bool sent = unsent_.empty() || SendAll(unsent_.data(), unsent_.size());
+  unsent_.clear();
+  return sent;
+}
+
 bool Connection::is_readable() const { return HasBuffered() || Await(socket_, POLLIN, deadline_); }
 
 bool Connection::is_writable() const { return Await(socket_, POLLOUT, Clock::now() + write_wait_); }
 
 ssize_t Connection::read(char* bytes, size_t size) {
   if (!HasBuffered()) {
-    if (!is_readable()) return -1;
+    // What was written may be what the client waits for before it sends the rest, as with an
+    // answer of "100 Continue".
+    if (!Flush()) return -1;
     ssize_t got = 0;
-    do {
-      got = recv(socket_, buffer_.data(), buffer_.size(), 0);
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) return got;
+    // The bytes have most often come already, so a poll first would only cost a call.
+    while ((got = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT)) < 0) {
+      if (errno == EINTR) continue;
+      if (!WouldWait() || !Await(socket_, POLLIN, deadline_)) return -1;
+    }
+    if (got == 0) return 0;
     taken_ = 0;
     held_ = static_cast<size_t>(got);
   }
@@ -71,21 +86,45 @@ ssize_t Connection::read(char* bytes, size_t size) {
 }
 
 ssize_t Connection::write(const char* bytes, size_t size) {
-  if (!is_writable()) return -1;
-  ssize_t sent = 0;
-  do {
+  if (unsent_.size() + size <= kMostHeld) {
+    unsent_.append(bytes, size);
+  } else if (!Flush() || !SendAll(bytes, size)) {
+    return -1;
+  }
+  return static_cast<ssize_t>(size);
+}
+
+bool Connection::SendAll(const char* bytes, size_t size) {
+  while (size > 0) {
     // A client that has gone must not end the process with a signal.
-    sent = send(socket_, bytes, size, MSG_NOSIGNAL);
-  } while (sent < 0 && errno == EINTR);
-  return sent;
+    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0) {
+      bytes += sent;
+      size -= static_cast<size_t>(sent);
+    } else if (errno != EINTR &&
+               (!WouldWait() || !Await(socket_, POLLOUT, Clock::now() + write_wait_))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+const Connection::Address& Connection::Known(std::optional<Address>& known, socket_t socket,
+                                             bool own) {
+  if (!known) AddressOf(socket, own, known.emplace().ip, known->port);
+  return *known;
 }
 
 void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
-  AddressOf(socket_, false, ip, port);
+  const Address& peer = Known(peer_, socket_, false);
+  ip = peer.ip;
+  port = peer.port;
 }
 
 void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
-  AddressOf(socket_, true, ip, port);
+  const Address& own = Known(own_, socket_, true);
+  ip = own.ip;
+  port = own.port;
 }
 
 }  // namespace plumtail::server

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace plumtail::server {
@@ -24,16 +25,30 @@ class Connection final : public httplib::Stream {
   // Every byte of the request that begins now must have come by then: a read after it fails.
   void ExpectRequestBy(Clock::time_point deadline) { deadline_ = deadline; }
 
+  // Sends what the writes since the last left. False when it cannot all go within `write_wait`.
+  bool Flush();
+
   bool is_readable() const override;
   bool is_writable() const override;
   ssize_t read(char* bytes, size_t size) override;
+  // A small write is held until the next read or flush: the library writes an answer's head and
+  // its body apart, and each send would go out as a packet of its own, for the client to wake to.
   ssize_t write(const char* bytes, size_t size) override;
   void get_remote_ip_and_port(std::string& ip, int& port) const override;
   void get_local_ip_and_port(std::string& ip, int& port) const override;
   socket_t socket() const override { return socket_; }
 
  private:
+  struct Address {
+    std::string ip;
+    int port = 0;
+  };
+
   bool HasBuffered() const { return taken_ < held_; }
+  // Sends all of them, waiting for room where there is none.
+  bool SendAll(const char* bytes, size_t size);
+  // Asked for each request, and the same for as long as the connection lasts.
+  static const Address& Known(std::optional<Address>& known, socket_t socket, bool own);
 
   const socket_t socket_;
   const Clock::duration write_wait_;
@@ -42,6 +57,9 @@ class Connection final : public httplib::Stream {
   std::array<char, 16 * 1024> buffer_{};
   size_t taken_ = 0;
   size_t held_ = 0;
+  std::string unsent_;
+  mutable std::optional<Address> peer_;
+  mutable std::optional<Address> own_;
 };
 
 }  // namespace plumtail::server

@@ -80,8 +80,11 @@ class HttpServer final : public httplib::Server {
            connection.AwaitRequest(seconds(keep_alive_timeout_sec_));
            --left) {
         connection.ExpectRequestBy(Clock::now() + seconds(read_timeout_sec_));
-        if (!process_request(connection, left == 1, closed, nullptr)) break;
+        if (!process_request(connection, left == 1, closed, nullptr) || !connection.Flush()) {
+          break;
+        }
       }
+      connection.Flush();
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
