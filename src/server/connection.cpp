@@ -111,7 +111,10 @@ bool Connection::SendAll(const char* bytes, size_t size) {
 
 const Connection::Address& Connection::Known(std::optional<Address>& known, socket_t socket,
                                              bool own) {
-  if (!known) AddressOf(socket, own, known.emplace().ip, known->port);
+  if (!known) {
+    Address& asked = known.emplace();
+    AddressOf(socket, own, asked.ip, asked.port);
+  }
   return *known;
 }
 
