@@ -192,8 +192,8 @@ double LoadAverage() {
 // Columns: the local server's p50, p99 and longest exchange, how many took over 250 ms, how many
 // failed and the answers a second; then the same for the plain server that takes connections as
 // the local server does ("plain_") and for the one with the library's defaults ("default_"), the
-// ratio of the local server's p99 to each of theirs, and the machine's load average over the last
-// minute, as the run began.
+// ratio of the local server's p99 to each of theirs, that of the first plain server's to the
+// second's, and the machine's load average over the last minute, as the run began.
 void ManyGames(benchmark::State& state, Connections connections) {
   const TemporaryFolder folder;
   Settings settings = Settings::Load();
@@ -227,6 +227,10 @@ void ManyGames(benchmark::State& state, Connections connections) {
     };
     state.counters["p99_over_plain"] = over(theirs);
     state.counters["p99_over_default"] = over(defaults);
+    // What answering every game at once costs the library's own server.
+    const double default_p99 = Quantile(defaults.ms, 0.99);
+    state.counters["plain_p99_over_default"] =
+        default_p99 > 0 ? Quantile(theirs.ms, 0.99) / default_p99 : 0;
   }
 }
 BENCHMARK_CAPTURE(ManyGames, kept, Connections::kKept)
