@@ -24,18 +24,42 @@ using testing::SizeIs;
 
 const UserItemWithTypeAcquireRequest kOneHeart{.RewardItemList = {{RewardTypes::HEART, 0, 1}}};
 
+// A connection of its own to the server at that address.
+int ConnectTo(const std::string& address) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in server{.sin_family = AF_INET,
+                     .sin_port = htons(std::stoi(Split(address, ':').back())),
+                     .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+    close(socket);
+    throw std::runtime_error("cannot connect");
+  }
+  return socket;
+}
+
+// What the server sends until `end` has come, it closes the connection, or `wait` has passed.
+std::string ReceiveUntil(int socket, std::string_view end, std::chrono::milliseconds wait) {
+  std::string received;
+  const auto until = std::chrono::steady_clock::now() + wait;
+  while (received.find(end) == std::string::npos) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+    char bytes[4096];
+    const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+    if (got <= 0) break;
+    received.append(bytes, static_cast<size_t>(got));
+  }
+  return received;
+}
+
 // A client that sends a request's bytes one at a time with a pause after each, on a connection of
 // its own, until all are gone or the server closes it.
 class Trickle {
  public:
   Trickle(const std::string& address, std::string bytes, std::chrono::milliseconds pause)
-      : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in server{.sin_family = AF_INET,
-                       .sin_port = htons(std::stoi(Split(address, ':').back())),
-                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-      throw std::runtime_error("cannot connect");
-    }
+      : socket_(ConnectTo(address)) {
     thread_ = std::jthread([this, bytes = std::move(bytes), pause] {
       bool ended = false;
       for (size_t sent = 0; sent < bytes.size() && !ended; ++sent) {
@@ -326,6 +350,23 @@ TEST_F(LocalServerTest, ASlowOrSilentClientIsDroppedAndTheOthersAreAnsweredMeanw
   for (const auto& trickle : slow) EXPECT_TRUE(trickle->WasDropped());
   EXPECT_TRUE(silent.WasDropped());
   EXPECT_EQ(Hearts(), 100);
+}
+
+TEST_F(LocalServerTest, AClientThatWaitsToBeToldToGoOnIsToldBeforeItSendsTheBody) {
+  // As a client does before a large body: it sends the body only once it is told to go on, or
+  // after a wait of its own.
+  const int socket = ConnectTo(local_server.Address());
+  const std::string head =
+      "POST /Login.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n"
+      "Expect: 100-continue\r\n\r\n";
+  ASSERT_EQ(send(socket, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+  // Well within the time that a request has to come whole.
+  EXPECT_EQ(ReceiveUntil(socket, "\r\n\r\n", std::chrono::seconds(2)),
+            "HTTP/1.1 100 Continue\r\n\r\n");
+  ASSERT_EQ(send(socket, "abcd", 4, MSG_NOSIGNAL), 4);
+  EXPECT_TRUE(ReceiveUntil(socket, "\r\n\r\n", std::chrono::seconds(2))
+                  .starts_with("HTTP/1.1 400 Bad Request\r\n"));
+  close(socket);
 }
 
 TEST_F(LocalServerTest, TurnsAwayWhatIsNoRequest) {
