@@ -412,24 +412,28 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
     return Touch(key).player = found->second.player;
   }
   auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
-  return Touch(key).player = Book(key, std::string(bytes), std::move(player));
+  return Touch(key).player = Book(key, {std::string(bytes), std::move(player)});
 }
 
-std::shared_ptr<const Player> Database::Book(int64_t key, std::string bytes,
-                                             std::shared_ptr<const Player> player) {
+std::shared_ptr<const Player> Database::Book(int64_t key, StoredPlayer stored) {
   // Any one will do: one that is needed again is only decoded again.
   if (booked_.size() >= kPlayersBooked && !booked_.contains(key)) booked_.erase(booked_.begin());
-  Booked& booked = booked_[key];
-  booked = {std::move(bytes), std::move(player)};
+  StoredPlayer& booked = booked_[key];
+  booked = std::move(stored);
   return booked.player;
 }
 
-void Database::SavePlayer(int64_t key, const Player& player) {
-  std::string bytes = Records().Write(player);
+Database::StoredPlayer Database::Encode(const Player& player) {
+  return {Records().Write(player), std::make_shared<const Player>(player)};
+}
+
+void Database::SavePlayer(int64_t key, const Player& player) { SavePlayer(key, Encode(player)); }
+
+void Database::SavePlayer(int64_t key, StoredPlayer stored) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
-        Blob{bytes})
+        Blob{stored.bytes})
       .Run();
-  Touch(key).player = Book(key, std::move(bytes), std::make_shared<const Player>(player));
+  Touch(key).player = Book(key, std::move(stored));
 }
 
 std::shared_ptr<const Replay> Database::FindReplay(int64_t key) {

@@ -51,10 +51,22 @@ class Database {
   // With its posts and links. Its orders stay taken.
   void DeleteAccount(int64_t key);
 
+  // A player's record and its stored bytes. A record is decoded from its bytes alone, so while the
+  // stored bytes are these, so is the record, whatever has been rolled back or written by another
+  // process.
+  struct StoredPlayer {
+    std::string bytes;
+    std::shared_ptr<const Player> player;
+  };
+  // With no SQL, on any thread: a request that was decided beside the others' turns writes its
+  // player in its own with no more work than the SQL.
+  static StoredPlayer Encode(const Player& player);
+
   // Decoded again only when its bytes differ from those read or written last.
   std::shared_ptr<const Player> LoadPlayer(int64_t key);
   // Writes nothing when nothing differs.
   void SavePlayer(int64_t key, const Player& player);
+  void SavePlayer(int64_t key, StoredPlayer stored);
 
   std::shared_ptr<const Replay> FindReplay(int64_t key);
   void KeepReplay(int64_t key, const Replay& replay);
@@ -100,8 +112,7 @@ class Database {
   // Made once for each text, which must be a literal.
   SQLite::Statement& Prepared(const char* text);
   // Keeps the player as the one decoded from those bytes, and answers it.
-  std::shared_ptr<const Player> Book(int64_t key, std::string bytes,
-                                     std::shared_ptr<const Player> player);
+  std::shared_ptr<const Player> Book(int64_t key, StoredPlayer stored);
   // Answers whether it committed; false when it must run again with the lock taken first.
   bool Attempt(const std::function<void()>& work, bool locked_first);
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
@@ -117,14 +128,6 @@ class Database {
   bool LookOutside();
   Touched& Touch(int64_t key) { return touched_[key]; }
 
-  // A player's record as read or written last, and its bytes. A record is decoded from its bytes
-  // alone, so while the stored bytes are these, so is the record, whatever has been rolled back or
-  // written by another process.
-  struct Booked {
-    std::string bytes;
-    std::shared_ptr<const Player> player;
-  };
-
   // The posts of the account listed last, each with its bytes, for the same reason.
   struct Listed {
     int64_t key = 0;
@@ -137,8 +140,9 @@ class Database {
   std::unique_ptr<SQLite::Database> sql_;
   // Ends before the connection closes: it copies what the connection commits.
   std::unique_ptr<Copier> copier_;
-  // By account, for as many as play at once: many games take turns request by request.
-  std::unordered_map<int64_t, Booked> booked_;
+  // By account, as read or written last, for as many as play at once: many games take turns
+  // request by request.
+  std::unordered_map<int64_t, StoredPlayer> booked_;
   Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;

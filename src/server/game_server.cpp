@@ -87,6 +87,7 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
       // Decided beside the others, it needs its turn only to write.
       if (!database_.StillAsGlimpsed(*glimpse)) return;
       if (decided->saved) {
+        // A copy: the turn may run it again.
         database_.SavePlayer(key, *decided->saved);
         database_.KeepReplay(key, {fingerprint, answer, decided->now});
       } else {
@@ -121,7 +122,7 @@ std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed
   player.CatchUp(visit.now);
   try {
     decided.reply = call.answer(visit);
-    if (player != *committed.player) decided.saved = player;
+    if (player != *committed.player) decided.saved = Database::Encode(player);
   } catch (const Refusal& refusal) {
     decided.reply = Written(call.refuse(refusal.result));
   } catch (const NeedsTurn&) {

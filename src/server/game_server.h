@@ -32,8 +32,8 @@ class GameServer {
   struct Decided {
     Reply reply;
     DateTime now;
-    std::optional<Player> saved;  // When it changed.
-    bool forgets = false;         // The request booked before it.
+    std::optional<Database::StoredPlayer> saved;  // When it changed.
+    bool forgets = false;                         // The request booked before it.
   };
   // None when the page itself needs the database.
   std::optional<Decided> Decide(const Committed& committed, const Call& call,
