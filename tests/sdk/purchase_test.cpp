@@ -221,7 +221,7 @@ TEST_F(PurchaseTest, TheTestStoreAsksInADialog) {
 
   // Such a message can only be misrouted. It throws, and the engine logs it and goes on.
   EXPECT_THROW(store.Owner().Send("OnProcessPurchaseCallback", "hat,1,7"), std::logic_error);
-  ExpectLoggedError("OnRestoreCallback came to the test store");
+  ExpectLoggedError("OnRestoreCallback is not implemented: it came to the test store");
   EXPECT_FALSE(store.Safely([&] { store.Owner().Send("OnRestoreCallback", "{}"); }));
   player.Step();
   EXPECT_THAT(heard, SizeIs(3));

@@ -15,8 +15,9 @@ TesseraPaymentPCStubMgr::TesseraPaymentPCStubMgr() {
     // No native store stands behind this one, so such an answer can only be misrouted: it is
     // refused as an error, which the engine logs, and the frame goes on.
     Handle(message, [message] {
-      throw std::logic_error(
-          fmt::format("{} came to the test store, which has no native store to answer", message));
+      throw std::logic_error(fmt::format(
+          "{} is not implemented: it came to the test store, which has no native store to answer",
+          message));
     });
   }
 }
