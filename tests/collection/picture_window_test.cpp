@@ -110,21 +110,36 @@ TEST_F(PictureWindowTest, ARestartAtTheLastPictureFindsTheHomeWaitAsItWas) {
   EXPECT_TRUE(main.RewardPictureList->isHomePicture);
 }
 
-TEST_F(PictureWindowTest, NeitherLoopActsDuringTheFilmTutorial) {
+// The film tutorial hands out its own trip's pictures, so the trip loop leaves them to it. The home
+// wait goes on as at any other time: it ticks while the tutorial runs, and ends once the tutorial's
+// trip has started, which starts no trip loop.
+TEST_F(PictureWindowTest, OnlyTheHomeWaitActsDuringTheFilmTutorial) {
   tutorial.isTutorialForFilmeIng = true;
   player.Skip(16 * 60);
-  player.Wait(2);
-  LeaveOnTrip(player, {"1002012", "2001012"});
-  player.Skip(120);
+  ClosePicture();
+  EXPECT_EQ(main.User.PictureTotalCount, 5);
+
+  StartTripAlone(player, {"1002012", "2001012"});
+  player.Skip(16 * 60);
   player.Wait(2);
   player.Absent("Picture");
   EXPECT_FALSE(main.TravelingData.isEnd);
 
-  main.RefrashHomePictureWait();
+  // The tutorial ends its trip itself. Nothing waits at home until the next trip comes back.
   main.TravelingData.isEnd = true;
   tutorial.isTutorialForFilmeIng = false;
+  player.Skip(16 * 60);
+  player.Wait(2);
+  player.Absent("Picture");
+  EXPECT_EQ(main.User.PictureTotalCount, 5);
+
+  LeaveOnTrip(player, {"9101013"});
+  player.Skip(120);
+  ClosePicture();
   player.Until("transformMyCat");
-  EXPECT_EQ(main.User.PictureTotalCount, 4);
+  player.Skip(16 * 60);
+  ClosePicture();
+  EXPECT_EQ(main.User.PictureTotalCount, 7);
 }
 
 TEST_F(PictureWindowTest, ComingBackOnANewDayLoadsThatDaysCounters) {

@@ -16,9 +16,10 @@
 
 namespace plumtail {
 
-// Sends the cat off on a trip whose pictures, named by their save ids, come a minute apart.
-inline void LeaveOnTrip(Player& player, const std::vector<std::string>& pictures,
-                        const std::string& items = "0,0") {
+// Starts a trip on the server whose pictures, named by their save ids, come a minute apart, and
+// starts no trip loop: as the film tutorial does, which hands out its trip's pictures itself.
+inline void StartTripAlone(Player& player, const std::vector<std::string>& pictures,
+                           const std::string& items = "0,0") {
   ResultTravelingData trip{.TripID = "3", .TripFinishTime = Now(), .TripStartTime = Now()};
   for (const std::string& id : pictures) {
     trip.TripFinishTime = trip.TripFinishTime.AddMinutes(1);
@@ -32,6 +33,12 @@ inline void LeaveOnTrip(Player& player, const std::vector<std::string>& pictures
   bool started = false;
   Ajax_Trip::StartTrip([&](bool ok) { started = ok; });
   player.Until([&] { return started; }, "the trip's start");
+}
+
+// Sends the cat off on such a trip.
+inline void LeaveOnTrip(Player& player, const std::vector<std::string>& pictures,
+                        const std::string& items = "0,0") {
+  StartTripAlone(player, pictures, items);
   FindInScene<Game_Manager>()->StartTravelingCoroutine();
 }
 

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "core/main_system.h"
 #include "core/player/tuto_manager.h"
+#include "core/time_sys.h"
 #include "drive/player.h"
 #include "drive/process.h"
 #include "drive/screen.h"
@@ -45,10 +46,11 @@ class Newcomer {
 
   // Leaves the time of the next launch in the file "died", or what the player owns in "finished".
   void Play(Death death, TimeSpan away) {
-    if (death != Death::Never) player_.after_frame = [=, this] { DieAfterAChange(death, away); };
+    player_.after_frame = [=, this] {
+      PutOffHomePictures();
+      if (death != Death::Never) DieAfterAChange(death, away);
+    };
     GoHome();
-    // No home picture shall fall due between the two tutorials.
-    MainSystem::Instance().RefrashHomePictureWait();
     player_.Until([this] { return TapOrBeDone(); }, "the tutorials' end", 300);
     RequireNoTrouble();
     const MainSystem& main = MainSystem::Instance();
@@ -72,6 +74,16 @@ class Newcomer {
       player_.Tap("ButtonOk");
     }
     player_.UntilScene("Game");
+  }
+
+  // No home picture shall fall due between the two tutorials. The home wait takes its first look
+  // as the home scene starts, so it is put off before that too.
+  static void PutOffHomePictures() {
+    const std::string scene = Stage::Get().SceneName();
+    MainSystem& main = MainSystem::Instance();
+    if ((scene == "Title" || scene == "Game") && main.HomeWaitStartTime < Now().AddMinutes(5)) {
+      main.RefrashHomePictureWait();
+    }
   }
 
   bool TapOrBeDone() {

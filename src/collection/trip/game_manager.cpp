@@ -163,11 +163,8 @@ void Game_Manager::OnCompleteTrip() {
 }
 
 Routine Game_Manager::HomeWait() {
-  for (;;) {
-    if (!IsFilmTutorialRunning()) {
-      if (!Trip().isEnd) co_return;
-      TickHome();
-    }
+  while (Trip().isEnd) {
+    TickHome();
     co_await Seconds(kHomeTickSeconds);
   }
 }
