@@ -60,6 +60,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, line, launches, ticks, monkey_acts_
 constexpr int kLongestLifeBeforeKill = 12'000;
 constexpr int kKilled = 128 + SIGKILL;
 
+// The gateway's offer to send a request again.
+constexpr std::string_view kResendButton = "SystemUI_SelectButtons/Button0";
+constexpr std::string_view kTryAgain = "@146";
+
 Progress ReadProgress(const Path& file) {
   const auto text = ReadFile(file);
   return text ? nlohmann::json::parse(*text).get<Progress>() : Progress{};
@@ -309,6 +313,9 @@ class Launch {
     int quiet = 0;
     player_.Until(
         [&] {
+          // Told that the server could not be reached, a player tries again: the request keeps
+          // the gateway until someone does.
+          if (player_.Sees(kResendButton, kTryAgain)) player_.Tap(kResendButton);
           const Ref<HttpManager> gateway = HttpManager::Instance();
           quiet = gateway && gateway->IsBusy() ? 0 : quiet + 1;
           return quiet >= kQuietFrames;

@@ -136,8 +136,11 @@ void Measure(Characters& characters, bool bold) {
                        allowed.data());
   characters.ideographic = std::ranges::any_of(codes, IsLetter);
   const bool has_kana = std::ranges::any_of(codes, IsKana);
-  const std::vector<bool> word_starts =
-      characters.ideographic ? WordStarts(codes) : std::vector<bool>();
+  // The words are asked for before each letter, stop, bracket and wide form of Japanese and
+  // Chinese, and such a character may stand in any text: "Ｍｉｋｉ", "Tap「OK」now".
+  const std::vector<bool> word_starts = std::ranges::any_of(codes, IsIdeographic)
+                                            ? WordStarts(codes)
+                                            : std::vector<bool>(codes.size() + 1, true);
   characters.breaks.resize(codes.size());
   int quoted = 0;
   for (size_t i = 0; i < codes.size(); ++i) {
@@ -209,7 +212,9 @@ Lines BreakParagraph(const Characters& characters, size_t begin, float limit) {
     last.fill(begin);
     for (float width = 0; end < codes.size();) {
       width += characters.advances[end];
-      if (width > limit && end > begin && !IsBlank(codes[end])) {
+      // Blanks, and the marks of no width that belong to the character before them, never begin
+      // a line, even when that character alone is wider than the line.
+      if (width > limit && end > begin && !IsBlank(codes[end]) && characters.advances[end] > 0) {
         size_t rank = last.size() - 1;
         while (rank > 0 && last[rank] == begin) --rank;
         result.splits_a_word |= rank < static_cast<size_t>(Break::kBetween);
