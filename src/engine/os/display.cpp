@@ -224,12 +224,12 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
 // Copies rectangles of a visible window's back buffer to the screen, leaving the back buffer as
 // it was, through the OpenGL driver's extension for that on X11. Tests false where there is none,
 // as on other desktops.
-class PartShower {
+class BackBufferCopier {
  public:
   // With the window's OpenGL context current.
-  static PartShower Find() {
-    PartShower shower;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return shower;
+  static BackBufferCopier Find() {
+    BackBufferCopier copier;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return copier;
     using Query = const char* (*)(void* display, int screen);
     using Current = void* (*)();
     using Drawable = unsigned long (*)();
@@ -237,30 +237,31 @@ class PartShower {
     const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     const auto drawable =
         reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    if (!query || !display || !drawable || !display() || !drawable()) return shower;
+    if (!query || !display || !drawable || !display() || !drawable()) return copier;
     const char* extensions = query(display(), 0);
     if (!extensions ||
         std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
-      return shower;
+      return copier;
     }
-    shower.copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    shower.display_ = display();
-    shower.drawable_ = drawable();
-    return shower;
+    copier.copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    copier.display_ = display();
+    copier.drawable_ = drawable();
+    return copier;
   }
 
   explicit operator bool() const { return copy_ != nullptr; }
 
   // `part` in whole pixels from the upper left of a window `height` pixels high.
-  void Show(const Rect& part, int height) const {
+  void Copy(const Rect& part, int height) const {
     const glm::ivec2 min = part.min;
     const glm::ivec2 size = part.Size();
     copy_(display_, drawable_, min.x, height - min.y - size.y, size.x, size.y);
   }
 
  private:
-  using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
-  Copy copy_ = nullptr;
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                 int height);
+  CopySubBuffer copy_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
 };
@@ -297,11 +298,11 @@ struct Display::Graphics {
   }
   // The window's own picture stays from one frame to the next where it is never swapped: a
   // hidden window's has nothing to swap with, and a visible one shows the parts that changed
-  // through `show_part`. Elsewhere the window loses its picture at each swap, so the picture is
-  // kept in `picture` and copied whole into the window for each new one; a whole new picture
-  // goes straight to the window, which costs half as much, and leaves that one behind.
+  // through `back_buffer_copier`. Elsewhere the window loses its picture at each swap, so the
+  // picture is kept in `picture` and copied whole into the window for each new one; a whole new
+  // picture goes straight to the window, which costs half as much, and leaves that one behind.
   bool window_keeps_picture = false;
-  PartShower show_part;
+  BackBufferCopier back_buffer_copier;
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -361,11 +362,11 @@ Display::Graphics& Display::Started() {
     SDL_RenderSetVSync(graphics->device.get(), 1);
     SetIcon(graphics->window.get());
     SDL_StopTextInput();
-    graphics->show_part = PartShower::Find();
+    graphics->back_buffer_copier = BackBufferCopier::Find();
     LogInfo("The window {} its picture between frames",
-            graphics->show_part ? "keeps" : "does not keep");
+            graphics->back_buffer_copier ? "keeps" : "does not keep");
   }
-  graphics->window_keeps_picture = !visible_ || graphics->show_part;
+  graphics->window_keeps_picture = !visible_ || graphics->back_buffer_copier;
   return *(graphics_ = std::move(graphics));
 }
 
@@ -462,9 +463,9 @@ void Display::Present() {
   Draw(changes);
   ++pictures_shown_;
   graphics.renderer->EndFrame(painter_);
-  if (graphics.show_part) {
+  if (graphics.back_buffer_copier) {
     SDL_RenderFlush(device);
-    for (const Rect& change : changes) graphics.show_part.Show(change, window.y);
+    for (const Rect& change : changes) graphics.back_buffer_copier.Copy(change, window.y);
     return;
   }
   if (visible_) return SDL_RenderPresent(device);
