@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -298,9 +299,10 @@ struct Display::Graphics {
   }
   // The window's own picture stays from one frame to the next where it is never swapped: a
   // hidden window's has nothing to swap with, and a visible one shows the parts that changed
-  // through `back_buffer_copier`. Elsewhere the window loses its picture at each swap, so the
-  // picture is kept in `picture` and copied whole into the window for each new one; a whole new
-  // picture goes straight to the window, which costs half as much, and leaves that one behind.
+  // through `back_buffer_copier`. Elsewhere, or where PLUMTAIL_KEPT_TEXTURE asks, the window loses
+  // its picture at each swap, so the picture is kept in `picture` and copied whole into the window
+  // for each new one; a whole new picture goes straight to the window, which costs half as much,
+  // and leaves that one behind.
   bool window_keeps_picture = false;
   BackBufferCopier back_buffer_copier;
   sdl::Owned<SDL_Texture> picture;
@@ -341,8 +343,13 @@ Display::Graphics& Display::Started() {
   // The driver stays loaded to the end of the process: unloading it would leak what it holds.
   sdl::Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL");
 
+  // For a driver whose copies of parts of the back buffer go wrong, and to try on any desktop the
+  // way of windows that lose their picture at each swap.
+  const char* const kept = SDL_getenv("PLUMTAIL_KEPT_TEXTURE");
+  const bool kept_in_texture =
+      kept && std::string_view(kept) != "" && std::string_view(kept) != "0";
   auto graphics = std::make_unique<Graphics>();
-  const glm::ivec2 size = visible_ ? FirstWindowSize() : glm::ivec2(kCanvasSize);
+  const glm::ivec2 size = visible_ ? FirstWindowSize() : hidden_size_;
   constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
   const WindowPlace placement = (visible_ ? ReadPlacement(placement_file_) : std::nullopt)
                                     .value_or(WindowPlace{{kCentred, kCentred, size.x, size.y}});
@@ -362,18 +369,20 @@ Display::Graphics& Display::Started() {
     SDL_RenderSetVSync(graphics->device.get(), 1);
     SetIcon(graphics->window.get());
     SDL_StopTextInput();
-    graphics->back_buffer_copier = BackBufferCopier::Find();
-    LogInfo("The window {} its picture between frames",
-            graphics->back_buffer_copier ? "keeps" : "does not keep");
+    if (!kept_in_texture) graphics->back_buffer_copier = BackBufferCopier::Find();
   }
-  graphics->window_keeps_picture = !visible_ || graphics->back_buffer_copier;
+  graphics->window_keeps_picture = !kept_in_texture && (!visible_ || graphics->back_buffer_copier);
+  if (visible_ || kept_in_texture) {
+    LogInfo("The window {} its picture between frames{}",
+            graphics->window_keeps_picture ? "keeps" : "does not keep",
+            kept_in_texture ? ", as PLUMTAIL_KEPT_TEXTURE asks" : "");
+  }
   return *(graphics_ = std::move(graphics));
 }
 
 Rect Display::CanvasInPixels() const {
-  if (!visible_) return {{0, 0}, kCanvasSize};
-  glm::ivec2 window;
-  SDL_GetWindowSizeInPixels(graphics_->window.get(), &window.x, &window.y);
+  glm::ivec2 window = hidden_size_;
+  if (visible_) SDL_GetWindowSizeInPixels(graphics_->window.get(), &window.x, &window.y);
   if (fit_canvas) return fit_canvas(glm::max(window, 1));
   const Vec2 fit = Vec2(glm::max(window, 1)) / kCanvasSize;
   const Vec2 size = kCanvasSize * std::min(fit.x, fit.y);
@@ -382,6 +391,13 @@ Rect Display::CanvasInPixels() const {
 }
 
 Vec2 Display::SizeInPixels() const { return CanvasInPixels().Size(); }
+
+void Display::ResizeHidden(glm::ivec2 pixels) {
+  if (visible_) throw std::logic_error("only a hidden display can be resized");
+  hidden_size_ = glm::max(pixels, 1);
+  graphics_.reset();
+  Invalidate();
+}
 
 float Display::DotsPerInch() const {
   constexpr float kUsual = 96;
@@ -518,13 +534,32 @@ Bitmap Display::OnShow() {
   return bitmap;
 }
 
-int64_t Display::PixelsUnlikeAFreshPicture() {
+Bitmap Display::FreshPicture() {
+  SDL_Renderer* device = Started().device.get();
+  const glm::ivec2 size = graphics_->picture_size;
+  const sdl::Owned<SDL_Texture> target(
+      SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  sdl::Require(target && SDL_SetRenderTarget(device, target.get()) == 0, "draw a fresh picture");
+  Draw(kCanvas, CanvasInPixels());
+  Bitmap bitmap = ReadPixels(device, size);
+  SDL_SetRenderTarget(device, nullptr);
+  return bitmap;
+}
+
+Display::Unlikeness Display::UnlikeAFreshPicture() {
   const Bitmap shown = OnShow();
-  const Bitmap fresh = Capture();
-  if (shown.pixels.size() != fresh.pixels.size()) return static_cast<int64_t>(fresh.pixels.size());
-  int64_t differing = 0;
-  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != fresh.pixels[i];
-  return differing;
+  if (shown.pixels.empty()) return {std::numeric_limits<int64_t>::max(), 255};
+  const Bitmap fresh = FreshPicture();
+  Unlikeness unlike;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) {
+    const Bitmap::Pixel a = shown.pixels[i];
+    const Bitmap::Pixel b = fresh.pixels[i];
+    const int most = std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    unlike.pixels += most > 0;
+    unlike.most = std::max(unlike.most, most);
+  }
+  return unlike;
 }
 
 void Display::FollowKeyboardFocus() {
