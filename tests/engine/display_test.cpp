@@ -133,8 +133,8 @@ class KeptPictureTest : public HomeTest, public testing::WithParamInterface<bool
 };
 
 TEST_P(KeptPictureTest, EqualsAWholeRedrawAtEveryWindowSize) {
-  // Scales of 0.7125, 0.75, 0.625, 0.5625 and 1.108 (the last two also with bars beside the
-  // canvas) that put edges on the centres of pixels, and one that does not.
+  // Scales of 0.7125, 0.75, 0.625 and 0.5625, which put many edges on the centres of pixels, and
+  // of 1.107, 1.108 and 0.469, the last two with bars beside or above the canvas.
   const glm::ivec2 kWindows[] = {{456, 810},  {480, 852},   {400, 710}, {360, 640},
                                  {709, 1258}, {1000, 1259}, {300, 1000}};
   Display& display = Display::Get();
