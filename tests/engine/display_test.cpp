@@ -5,7 +5,8 @@
 #include "engine/geometry.h"
 #include "engine/os/sdl.h"
 #include "engine/scene/stage.h"
-#include "support/play_test.h"
+#include "support/home_test.h"
+#include "ui/interface_manager.h"
 
 namespace plumtail {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(DisplayTest, RedrawingWhatChangedGivesTheWholePicture) {
     const int64_t shown = display.PicturesShown();
     display.Present();
     ASSERT_EQ(display.PicturesShown(), shown + 1) << what;
-    EXPECT_EQ(display.PixelsUnlikeAFreshPicture(), 0) << what;
+    EXPECT_EQ(display.UnlikeAFreshPicture().pixels, 0) << what;
   };
   for (const auto& [name, by] : kMoves) {
     root->Find(name)->SetPosition(root->Find(name)->Position() + by);
@@ -113,10 +114,54 @@ TEST_F(DisplayTest, MotionByWholePixelsDrawsOnlyWhenItHasGoneAPixel) {
     }
     // Two seconds at 3 units a second, on a canvas of a pixel a unit.
     EXPECT_NEAR(display.PicturesShown() - shown, whole ? 6 : 30, 1) << whole;
-    EXPECT_EQ(display.PixelsUnlikeAFreshPicture(), 0) << whole;
+    EXPECT_EQ(display.UnlikeAFreshPicture().pixels, 0) << whole;
     root->Destroy();
   }
 }
+
+// The picture kept from one frame to the next, drawn over only where the frame changed, must be
+// the picture that a whole redraw gives, at every size of window: fractional scales put the edges
+// of items between pixels, and often on their centres. The home map with its badge, its moving
+// parts, and a window that comes and goes. Where the window keeps its picture, and where the
+// picture is kept in a texture, as on desktops that lose it at each swap.
+class KeptPictureTest : public HomeTest, public testing::WithParamInterface<bool> {
+ protected:
+  KeptPictureTest() {
+    if (GetParam()) setenv("PLUMTAIL_KEPT_TEXTURE", "1", 1);
+  }
+  ~KeptPictureTest() override { unsetenv("PLUMTAIL_KEPT_TEXTURE"); }
+};
+
+TEST_P(KeptPictureTest, EqualsAWholeRedrawAtEveryWindowSize) {
+  // Scales of 0.7125, 0.75, 0.625 and 0.5625, which put many edges on the centres of pixels, and
+  // of 1.107, 1.108 and 0.469, the last two with bars beside or above the canvas.
+  const glm::ivec2 kWindows[] = {{456, 810},  {480, 852},   {400, 710}, {360, 640},
+                                 {709, 1258}, {1000, 1259}, {300, 1000}};
+  Display& display = Display::Get();
+  for (const glm::ivec2 window : kWindows) {
+    display.ResizeHidden(window);
+    const std::string size = fmt::format("{}x{}", window.x, window.y);
+    int pictures = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame == 20) Ui().OpenMainMenu({});
+      if (frame == 40) player.Back();
+      player.Step();
+      const int64_t shown = display.PicturesShown();
+      display.Present();
+      if (display.PicturesShown() == shown) continue;
+      ++pictures;
+      const Display::Unlikeness unlike = display.UnlikeAFreshPicture();
+      ASSERT_EQ(unlike.pixels, 0) << size << " at frame " << frame << ", by up to " << unlike.most
+                                  << "/255";
+    }
+    EXPECT_GT(pictures, 10) << size << ": what moves";
+  }
+  EXPECT_EQ(WasLogged("as PLUMTAIL_KEPT_TEXTURE asks"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptPictureTest, testing::Bool(), [](const auto& info) {
+  return info.param ? "KeptInATexture" : "KeptByTheWindow";
+});
 
 TEST(RoundedOutlineTest, HasAsManyPointsAsItsCornersNeed) {
   EXPECT_EQ(ArcStepsFor(0), 0);

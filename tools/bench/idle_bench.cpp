@@ -46,7 +46,7 @@ void Idle(benchmark::State& state, Player& player) {
   state.counters["shown"] = static_cast<double>(display.PicturesShown() - shown) /
                             static_cast<double>(state.iterations());
   // The picture drawn in parts, frame after frame, must still be the whole picture.
-  state.counters["unlike_fresh"] = static_cast<double>(display.PixelsUnlikeAFreshPicture());
+  state.counters["unlike_fresh"] = static_cast<double>(display.UnlikeAFreshPicture().pixels);
 }
 
 constexpr int kTenSeconds = 600;

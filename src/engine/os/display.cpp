@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -224,12 +225,12 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
 // Copies rectangles of a visible window's back buffer to the screen, leaving the back buffer as
 // it was, through the OpenGL driver's extension for that on X11. Tests false where there is none,
 // as on other desktops.
-class PartShower {
+class BackBufferCopier {
  public:
   // With the window's OpenGL context current.
-  static PartShower Find() {
-    PartShower shower;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return shower;
+  static BackBufferCopier Find() {
+    BackBufferCopier copier;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return copier;
     using Query = const char* (*)(void* display, int screen);
     using Current = void* (*)();
     using Drawable = unsigned long (*)();
@@ -237,30 +238,31 @@ class PartShower {
     const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     const auto drawable =
         reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    if (!query || !display || !drawable || !display() || !drawable()) return shower;
+    if (!query || !display || !drawable || !display() || !drawable()) return copier;
     const char* extensions = query(display(), 0);
     if (!extensions ||
         std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
-      return shower;
+      return copier;
     }
-    shower.copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    shower.display_ = display();
-    shower.drawable_ = drawable();
-    return shower;
+    copier.copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    copier.display_ = display();
+    copier.drawable_ = drawable();
+    return copier;
   }
 
   explicit operator bool() const { return copy_ != nullptr; }
 
   // `part` in whole pixels from the upper left of a window `height` pixels high.
-  void Show(const Rect& part, int height) const {
+  void Copy(const Rect& part, int height) const {
     const glm::ivec2 min = part.min;
     const glm::ivec2 size = part.Size();
     copy_(display_, drawable_, min.x, height - min.y - size.y, size.x, size.y);
   }
 
  private:
-  using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
-  Copy copy_ = nullptr;
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                 int height);
+  CopySubBuffer copy_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
 };
@@ -297,11 +299,12 @@ struct Display::Graphics {
   }
   // The window's own picture stays from one frame to the next where it is never swapped: a
   // hidden window's has nothing to swap with, and a visible one shows the parts that changed
-  // through `show_part`. Elsewhere the window loses its picture at each swap, so the picture is
-  // kept in `picture` and copied whole into the window for each new one; a whole new picture
-  // goes straight to the window, which costs half as much, and leaves that one behind.
+  // through `back_buffer_copier`. Elsewhere, or where PLUMTAIL_KEPT_TEXTURE asks, the window loses
+  // its picture at each swap, so the picture is kept in `picture` and copied whole into the window
+  // for each new one; a whole new picture goes straight to the window, which costs half as much,
+  // and leaves that one behind.
   bool window_keeps_picture = false;
-  PartShower show_part;
+  BackBufferCopier back_buffer_copier;
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -340,8 +343,13 @@ Display::Graphics& Display::Started() {
   // The driver stays loaded to the end of the process: unloading it would leak what it holds.
   sdl::Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL");
 
+  // For a driver whose copies of parts of the back buffer go wrong, and to try on any desktop the
+  // way of windows that lose their picture at each swap.
+  const char* const kept = SDL_getenv("PLUMTAIL_KEPT_TEXTURE");
+  const bool kept_in_texture =
+      kept && std::string_view(kept) != "" && std::string_view(kept) != "0";
   auto graphics = std::make_unique<Graphics>();
-  const glm::ivec2 size = visible_ ? FirstWindowSize() : glm::ivec2(kCanvasSize);
+  const glm::ivec2 size = visible_ ? FirstWindowSize() : hidden_size_;
   constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
   const WindowPlace placement = (visible_ ? ReadPlacement(placement_file_) : std::nullopt)
                                     .value_or(WindowPlace{{kCentred, kCentred, size.x, size.y}});
@@ -361,18 +369,20 @@ Display::Graphics& Display::Started() {
     SDL_RenderSetVSync(graphics->device.get(), 1);
     SetIcon(graphics->window.get());
     SDL_StopTextInput();
-    graphics->show_part = PartShower::Find();
-    LogInfo("The window {} its picture between frames",
-            graphics->show_part ? "keeps" : "does not keep");
+    if (!kept_in_texture) graphics->back_buffer_copier = BackBufferCopier::Find();
   }
-  graphics->window_keeps_picture = !visible_ || graphics->show_part;
+  graphics->window_keeps_picture = !kept_in_texture && (!visible_ || graphics->back_buffer_copier);
+  if (visible_ || kept_in_texture) {
+    LogInfo("The window {} its picture between frames{}",
+            graphics->window_keeps_picture ? "keeps" : "does not keep",
+            kept_in_texture ? ", as PLUMTAIL_KEPT_TEXTURE asks" : "");
+  }
   return *(graphics_ = std::move(graphics));
 }
 
 Rect Display::CanvasInPixels() const {
-  if (!visible_) return {{0, 0}, kCanvasSize};
-  glm::ivec2 window;
-  SDL_GetWindowSizeInPixels(graphics_->window.get(), &window.x, &window.y);
+  glm::ivec2 window = hidden_size_;
+  if (visible_) SDL_GetWindowSizeInPixels(graphics_->window.get(), &window.x, &window.y);
   if (fit_canvas) return fit_canvas(glm::max(window, 1));
   const Vec2 fit = Vec2(glm::max(window, 1)) / kCanvasSize;
   const Vec2 size = kCanvasSize * std::min(fit.x, fit.y);
@@ -381,6 +391,13 @@ Rect Display::CanvasInPixels() const {
 }
 
 Vec2 Display::SizeInPixels() const { return CanvasInPixels().Size(); }
+
+void Display::ResizeHidden(glm::ivec2 pixels) {
+  if (visible_) throw std::logic_error("only a hidden display can be resized");
+  hidden_size_ = glm::max(pixels, 1);
+  graphics_.reset();
+  Invalidate();
+}
 
 float Display::DotsPerInch() const {
   constexpr float kUsual = 96;
@@ -462,9 +479,9 @@ void Display::Present() {
   Draw(changes);
   ++pictures_shown_;
   graphics.renderer->EndFrame(painter_);
-  if (graphics.show_part) {
+  if (graphics.back_buffer_copier) {
     SDL_RenderFlush(device);
-    for (const Rect& change : changes) graphics.show_part.Show(change, window.y);
+    for (const Rect& change : changes) graphics.back_buffer_copier.Copy(change, window.y);
     return;
   }
   if (visible_) return SDL_RenderPresent(device);
@@ -517,13 +534,32 @@ Bitmap Display::OnShow() {
   return bitmap;
 }
 
-int64_t Display::PixelsUnlikeAFreshPicture() {
+Bitmap Display::FreshPicture() {
+  SDL_Renderer* device = Started().device.get();
+  const glm::ivec2 size = graphics_->picture_size;
+  const sdl::Owned<SDL_Texture> target(
+      SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  sdl::Require(target && SDL_SetRenderTarget(device, target.get()) == 0, "draw a fresh picture");
+  Draw(kCanvas, CanvasInPixels());
+  Bitmap bitmap = ReadPixels(device, size);
+  SDL_SetRenderTarget(device, nullptr);
+  return bitmap;
+}
+
+Display::Unlikeness Display::UnlikeAFreshPicture() {
   const Bitmap shown = OnShow();
-  const Bitmap fresh = Capture();
-  if (shown.pixels.size() != fresh.pixels.size()) return static_cast<int64_t>(fresh.pixels.size());
-  int64_t differing = 0;
-  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != fresh.pixels[i];
-  return differing;
+  if (shown.pixels.empty()) return {std::numeric_limits<int64_t>::max(), 255};
+  const Bitmap fresh = FreshPicture();
+  Unlikeness unlike;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) {
+    const Bitmap::Pixel a = shown.pixels[i];
+    const Bitmap::Pixel b = fresh.pixels[i];
+    const int most = std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    unlike.pixels += most > 0;
+    unlike.most = std::max(unlike.most, most);
+  }
+  return unlike;
 }
 
 void Display::FollowKeyboardFocus() {

@@ -36,6 +36,9 @@ class Display : public Service<Display> {
 
   // Of the part of the window that shows the canvas.
   Vec2 SizeInPixels() const;
+  // Gives a hidden display a window of that many pixels, as a player's may be, in place of one
+  // pixel a unit. Its graphics start afresh.
+  void ResizeHidden(glm::ivec2 pixels);
   float DotsPerInch() const;
 
   // Draws the scene as it is now, and answers that part of the world.
@@ -47,9 +50,14 @@ class Display : public Service<Display> {
   void Invalidate() { shown_ = {}; }
   // The picture that the window shows, bars and all; empty before the first Present.
   Bitmap OnShow();
-  // How many pixels of the picture on show differ from the scene drawn afresh: none, unless
-  // drawing only what changed has gone wrong.
-  int64_t PixelsUnlikeAFreshPicture();
+  // How the picture on show differs from the same frame drawn afresh, whole, at the window's
+  // size: not at all, unless drawing only what changed has gone wrong.
+  struct Unlikeness {
+    int64_t pixels = 0;
+    // The largest difference in a channel of a pixel, out of 255.
+    int most = 0;
+  };
+  Unlikeness UnlikeAFreshPicture();
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.
@@ -60,6 +68,8 @@ class Display : public Service<Display> {
 
   Graphics& Started();
   Rect CanvasInPixels() const;
+  // The frame on show, drawn whole into a picture of the window's size.
+  Bitmap FreshPicture();
   Transform WorldToPoints() const;
   void FollowKeyboardFocus();
   // Of the painter as it was last filled; only the pixels in `damage`, if given, of which
@@ -70,6 +80,7 @@ class Display : public Service<Display> {
 
   bool visible_;
   Path placement_file_;
+  glm::ivec2 hidden_size_ = kCanvasSize;
   Painter painter_;
   // What the picture on show shows; nothing when there is none.
   Color bars_{0x5b / 255.f, 0x3a / 255.f, 0x4a / 255.f};

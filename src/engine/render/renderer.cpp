@@ -20,6 +20,18 @@ Rect PartOf(const Rect& rect, const Rect& shares) {
   return {rect.At(shares.min), rect.At(shares.max)};
 }
 
+// A rasteriser gives a pixel whose centre lies just on an edge to one side of it, and to which
+// side depends on which way up its target is: a window is drawn the other way up to a texture. A
+// fractional scale often puts an upright edge on the centres of a row (120 units at 0.7125 pixels
+// a unit are 85.5 pixels), so such an edge is taken a little way down, where every rasteriser's
+// grid of sub-pixels can tell it from the centres, and the row comes out the same into either.
+float OffTheCentres(float y) {
+  constexpr float kNear = 1 / 32.f;
+  constexpr float kDown = 1 / 16.f;
+  const float row = std::floor(y);
+  return std::abs(y - row - 0.5f) < kNear ? row + 0.5f + kDown : y;
+}
+
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
 }
@@ -474,7 +486,8 @@ void Renderer::AddConvex(std::vector<Vertex>& corners) {
   for (size_t i = 2; i < corners.size(); ++i) {
     if (corners[i].point == corners[i - 1].point) continue;
     for (const Vertex* v : {&corners[0], &corners[i - 1], &corners[i]}) {
-      const Vec2 pixel = to_pixels_.Apply(v->point);
+      Vec2 pixel = to_pixels_.Apply(v->point);
+      pixel.y = OffTheCentres(pixel.y);
       const Vec2 uv = glm::clamp(v->uv, 0.f, 1.f);
       const Color& c = v->color;
       triangles_.push_back({{pixel.x, pixel.y},

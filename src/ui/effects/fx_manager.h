@@ -9,7 +9,8 @@ namespace plumtail {
 class SkeletonView;
 
 // Hearts and stars that fly to the top bar. They come from two pools that are used in turn, so a
-// burst larger than a pool takes over some that are still on their way.
+// burst larger than a pool takes over some that are still on their way. They fly over what was on
+// show when they set off, and under whatever opens while they are on their way.
 class FX_manager final : public Component {
  public:
   // Made on first use; it goes with the scene.
@@ -26,12 +27,18 @@ class FX_manager final : public Component {
   };
 
   void OnCreate() override;
+  void OnFrame() override;
   void Fly(Pool& pool, Vec2 start, Vec2 target, int count);
 
   static inline Ref<FX_manager> instance_;
 
   Pool fx_Heart_;
   Pool fx_Cash_;
+  // The layer that the flights take when they set off, and the lowest that can cover them.
+  int layer_ = 0;
+  int window_layer_ = 0;
+  // What was on show at the top of the scene when the last flight set off.
+  std::vector<Ref<Node>> shown_;
 };
 
 // The little burst under each press.

@@ -1,3 +1,5 @@
+#include "drive/screen.h"
+#include "home/hud/ui_main_top.h"
 #include "home/items/count_dialogs.h"
 #include "home/items/items_test.h"
 #include "home/items/ui_room_store.h"
@@ -76,6 +78,45 @@ TEST_F(RoomItemsTest, TheInfoWindowStaysUntilTheLastPieceIsSold) {
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(Ui().OpenWindows().size(), 1u);
   player.Expect("UserHeartCount", "5020");
+}
+
+// Whether the first is drawn over the second.
+bool IsOver(std::string_view upper, std::string_view lower) {
+  const std::vector<Ref<Node>> nodes = screen::VisibleNodes();
+  const auto at = [&](std::string_view path) {
+    return std::ranges::find(nodes, screen::Matches(path).at(0)) - nodes.begin();
+  };
+  return at(upper) < at(lower);
+}
+
+// A heart from a sale flies over the window that it leaves, and under whatever opens while it is
+// still on its way: here the trade's window, with its title ribbon.
+TEST_F(RoomItemsTest, AHeartOnItsWayGoesUnderWhatOpensMeanwhile) {
+  Ui().OpenRoomItemInfo(Piece(kPlanks), {}, {});
+  player.Tap("buttonSell");
+  player.Tap("ButtonConfirm");
+  player.Until("FlyingHeart");
+  EXPECT_TRUE(IsOver("FlyingHeart", "RoomItemInfoPanel/Title"));
+
+  Ui().OpenItemTrade(Piece(kSofa), {});
+  player.Wait(0.3);
+  ASSERT_TRUE(player.Sees("FlyingHeart"));
+  EXPECT_TRUE(IsOver("ItemTradePanel/Title", "FlyingHeart"));
+  EXPECT_TRUE(IsOver("FlyingHeart", "RoomItemInfoPanel/Title"));
+  player.Wait(0.3);
+  Shot("items-heart-under-trade");
+  Ui().OpenDialogue("Meanwhile");
+  player.Step();
+  EXPECT_TRUE(IsOver("SystemUI_Dialogue/TextDialogue", "FlyingHeart"));
+  player.Back();
+
+  // The next sets off over the windows that are open, and still under the dialogs.
+  UI_Main_Top::FlyHearts(Vec2(0, 0));
+  player.Step();
+  EXPECT_TRUE(IsOver("FlyingHeart", "ItemTradePanel/Title"));
+  Ui().OpenDialogue("Meanwhile");
+  player.Step();
+  EXPECT_TRUE(IsOver("SystemUI_Dialogue/TextDialogue", "FlyingHeart"));
 }
 
 TEST_F(RoomItemsTest, PlacingAnswersOnlyTheInstallHandler) {
