@@ -22,8 +22,11 @@ step() {
     return
   fi
   echo failed
-  # Progress lines say nothing about what went wrong.
-  tail -n "+$start" "$log" | grep -Ev '^\[[0-9]+/[0-9]+\] ' | tail -n 40 >&2
+  # Progress lines say nothing about what went wrong, and nor do ninja's lines around a command that
+  # failed, the command itself included: what the command printed stands alone.
+  tail -n "+$start" "$log" |
+    awk '/^FAILED: / { skip = 2 } skip { skip--; next } /^ninja: build stopped/ { next }
+         !/^\[[0-9]+\/[0-9]+\] /' | tail -n 40 >&2
   echo "All of it is in $log" >&2
   exit "$status"
 }
