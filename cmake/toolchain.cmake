@@ -4,11 +4,11 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 
 # Records are filled with designated initialisers that leave the other fields at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-add_compile_options(-g1 -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
+add_compile_options(-g1 "-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
 
 option(PLUMTAIL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(PLUMTAIL_SANITIZE)
@@ -26,10 +26,16 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Relative paths let several checkouts share one cache, precompiled header included.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  # Relative paths let several checkouts share one cache, precompiled header included. The cache
+  # reads a dollar in its settings as the start of a variable, so a checkout whose path has one
+  # keeps its absolute paths and shares nothing.
+  set(base_folder "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}")
+  if(CMAKE_SOURCE_DIR MATCHES "[$]")
+    set(base_folder)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env
+      ${base_folder} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
   add_compile_options(-fpch-preprocess)
 endif()
 

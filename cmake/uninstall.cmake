@@ -5,7 +5,8 @@
 if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "Nothing to uninstall: there is no ${manifest}, which cmake --install writes")
 endif()
-file(STRINGS "${manifest}" files)
+# Without an encoding, a letter beyond ASCII would end a line.
+file(STRINGS "${manifest}" files ENCODING UTF-8)
 set(folders)
 foreach(file IN LISTS files)
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")

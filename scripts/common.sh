@@ -22,8 +22,11 @@ step() {
     return
   fi
   echo failed
-  # Progress lines say nothing about what went wrong.
-  tail -n "+$start" "$log" | grep -Ev '^\[[0-9]+/[0-9]+\] ' | tail -n 40 >&2
+  # Progress lines say nothing about what went wrong, and nor do ninja's lines around a command that
+  # failed, the command itself included: what the command printed stands alone.
+  tail -n "+$start" "$log" |
+    awk '/^FAILED: / { skip = 2 } skip { skip--; next } /^ninja: build stopped/ { next }
+         !/^\[[0-9]+\/[0-9]+\] /' | tail -n 40 >&2
   echo "All of it is in $log" >&2
   exit "$status"
 }
@@ -45,16 +48,20 @@ count() {
   (($1 == 1)) && echo "1 $2" || echo "$1 $2s"
 }
 
-# Whether this user may run commands as root through sudo. Asks for the password when sudo needs it,
-# and when it may not, says why in `refusal`, and what to do in `remedy`.
+# Whether this user may run commands as root through sudo, to install packages that `them` names
+# ("it" or "them"). Asks for the password when sudo needs it, and when it may not, says why in
+# `refusal`, and what to do in `remedy`.
 may_sudo() {
-  refusal="there is no sudo to install them with" remedy="As root, run:"
+  refusal="there is no sudo to install $them with" remedy="As root, run:"
   command -v sudo >/dev/null || return 1
   local answer
   answer=$(LC_ALL=C sudo -n -v 2>&1) && return 0
   # A user with no rights is told so at once; one with rights is asked for a password.
   refusal="sudo does not let $(id -un) install packages"
   [[ $answer == *"password is required"* ]] || return 1
+  # Run from a menu or a pipe, there is no terminal for sudo to ask on.
+  refusal="sudo has no terminal to ask for your password on"
+  { : </dev/tty; } 2>/dev/null || return 1
   echo "Installing packages needs root rights:"
   refusal="sudo did not take the password" remedy="Try again, or as root, run:"
   sudo -v
@@ -69,20 +76,19 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
 
-  local as_root=() refusal remedy
+  local as_root=() refusal remedy are=are them=them
+  ((${#missing[@]} > 1)) || are=is them=it
   if ((EUID != 0)); then
     if ! may_sudo; then
-      local are="are"
-      ((${#missing[@]} > 1)) || are="is"
       # The command stands on a line of its own, to be copied whole.
-      echo "$(count ${#missing[@]} package) $are missing, and $refusal. $remedy" >&2
+      echo "$(count "${#missing[@]}" package) $are missing, and $refusal. $remedy" >&2
       echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 2
     fi
     as_root=(sudo)
   fi
   step "Reading the package lists" "${as_root[@]}" apt-get update
-  step "Installing $(count ${#missing[@]} package)" "${as_root[@]}" \
+  step "Installing $(count "${#missing[@]}" package)" "${as_root[@]}" \
     env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 

@@ -8,9 +8,25 @@
 
 #include "base/cipher.h"
 #include "base/languages.h"
+#include "base/text.h"
 
 namespace plumtail {
 namespace {
+
+// "line 3, column 1: " and what the parser found wrong there, at the last character that it read
+// or just past the end. The parser counts bytes; the column counts characters, as an editor does.
+std::string Fault(std::string_view text, const nlohmann::json::parse_error& error) {
+  const size_t at = std::min<size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
+  const size_t newline = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+  const size_t line_start = newline == std::string_view::npos ? 0 : newline + 1;
+  const auto line = std::ranges::count(text.substr(0, line_start), '\n') + 1;
+  const size_t column = CharacterCount(text.substr(line_start, at - line_start)) + 1;
+  // Past the parser's own place, in bytes.
+  std::string_view what = error.what();
+  const size_t place = what.find(": ");
+  if (place != std::string_view::npos) what.remove_prefix(place + 2);
+  return fmt::format("line {}, column {}: {}", line, column, what);
+}
 
 class SettingsReader {
  public:
@@ -20,16 +36,18 @@ class SettingsReader {
     // The parser would keep the last of two values silently.
     std::set<std::string, std::less<>> given;
     std::string twice;
-    json_ = nlohmann::json::parse(
-        *text,
-        [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& key) {
-          if (event == nlohmann::json::parse_event_t::key && depth == 1 && twice.empty() &&
-              !given.insert(key.get<std::string>()).second) {
-            twice = key.get<std::string>();
-          }
-          return true;
-        },
-        false);
+    try {
+      json_ = nlohmann::json::parse(
+          *text, [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& key) {
+            if (event == nlohmann::json::parse_event_t::key && depth == 1 && twice.empty() &&
+                !given.insert(key.get<std::string>()).second) {
+              twice = key.get<std::string>();
+            }
+            return true;
+          });
+    } catch (const nlohmann::json::parse_error& error) {
+      throw SetupError(fmt::format("{}, {}", file.string(), Fault(*text, error)));
+    }
     if (!json_.is_object()) throw SetupError(fmt::format("{} is not a JSON object", file.string()));
     if (!twice.empty()) {
       throw SetupError(fmt::format("{}: \"{}\" is given twice", file.string(), twice));

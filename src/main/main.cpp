@@ -1,8 +1,10 @@
 #include <iostream>
 
 #include "base/log.h"
+#include "engine/os/desktop.h"
 #include "main/game.h"
 #include "main/options.h"
+#include "main/stop.h"
 
 int main(int argc, char** argv) {
   using namespace plumtail;
@@ -15,7 +17,6 @@ int main(int argc, char** argv) {
     Engine::Get().Run();
     return 0;
   } catch (const std::exception& error) {
-    std::cerr << "plumtail: " << error.what() << '\n';
-    return dynamic_cast<const SetupError*>(&error) ? 2 : 1;
+    return Stopped(error, std::cerr, Desktop::ShowError);
   }
 }

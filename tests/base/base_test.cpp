@@ -24,6 +24,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 using testing::ThrowsMessage;
 
@@ -172,6 +173,46 @@ TEST(SettingsTest, NamesTheBadSetting) {
   WriteFile(folder / "s.json",
             Replace(shipped, "\"mode\"", "\"shared_key_text\": \"k\", \"mode\""));
   EXPECT_EQ(Settings::Load(folder / "s.json").shared_key_text, "k");
+}
+
+// The column counts characters: the Korean and Japanese letters take three bytes each.
+TEST(SettingsTest, ASyntaxErrorSaysWhatIsWrongAndWhere) {
+  const std::string shipped = ReadFile(Settings::DefaultFile()).value();
+  const auto last_line = std::ranges::count(shipped.substr(0, shipped.rfind('}')), '\n') + 1;
+  const TemporaryFolder folder;
+  const struct {
+    std::string text, place, problem;
+  } kCases[] = {
+      {Replace(shipped, "\n}", ",\n}"), fmt::format("line {}, column 1", last_line),
+       "unexpected '}'; expected string literal"},
+      {"{\"mode\": 1,}", "line 1, column 12", "unexpected '}'"},
+      {"{\"이름\": \"ミキ\", }", "line 1, column 14", "unexpected '}'"},
+      {"{\"mode\": 1\n", "line 2, column 1", "unexpected end of input; expected '}'"},
+      {"{\"mode\": 1 \"build_number\": 2}", "line 1, column 25",
+       "unexpected string literal; expected '}'"},
+      {"{\n  \"이름\": \"a\\qb\"}", "line 2, column 12", "forbidden character after backslash"},
+      {"{\"name\": \"ミ\nキ\"}", "line 1, column 12", "control character U+000A (LF)"},
+      {"{\"mode\": ture}", "line 1, column 11", "invalid literal"},
+      {"", "line 1, column 1", "unexpected end of input"},
+      {"\n\n", "line 3, column 1", "unexpected end of input"},
+  };
+  for (const auto& [text, place, problem] : kCases) {
+    WriteFile(folder / "s.json", text);
+    const std::string said = [&] {
+      try {
+        Settings::Load(folder / "s.json");
+      } catch (const SetupError& error) {
+        return std::string(error.what());
+      }
+      return std::string("nothing");
+    }();
+    EXPECT_THAT(said, HasSubstr((folder / "s.json").string() + ", " + place + ": ")) << text;
+    EXPECT_THAT(said, HasSubstr(problem)) << text;
+    EXPECT_THAT(said, Not(HasSubstr("\n")));
+  }
+  WriteFile(folder / "s.json", "[1, 2]");
+  EXPECT_THAT([&] { Settings::Load(folder / "s.json"); },
+              ThrowsMessage<SetupError>(HasSubstr("s.json is not a JSON object")));
 }
 
 TEST(LogTest, KeepsWhatOthersWriteToStandardErrorInTheLog) {

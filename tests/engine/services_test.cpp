@@ -9,6 +9,7 @@
 #include "engine/os/download.h"
 #include "engine/os/preferences.h"
 #include "support/play_test.h"
+#include "support/program.h"
 
 namespace plumtail {
 namespace {
@@ -62,12 +63,14 @@ TEST(BitmapTest, EncodedImagesReadBackAsTheyWereDrawn) {
 }
 
 TEST(DataFolderTest, ASecondGameIsRefused) {
-  const TemporaryFolder folder;
-  const Player first({.data_folder = folder.Location()});
-  const std::string command = (InstallFolder() / "../bin/plumtail").string() + " --data-dir " +
-                              folder.Location().string() + " 2>" + (folder / "said").string();
-  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
-  EXPECT_THAT(ReadFile(folder / "said").value(), HasSubstr("another game is already running"));
+  const TemporaryFolder scratch;
+  // A shell would split this path, expand it and end it.
+  const Path folder = scratch / "My 'data' \"folder\" $HOME #1; ü";
+  const Player first({.data_folder = folder});
+  Program second({(InstallFolder() / "../bin/plumtail").string(), "--data-dir", folder.string()},
+                 {.errors = scratch / "said"});
+  EXPECT_EQ(second.Wait(), 2);
+  EXPECT_THAT(ReadFile(scratch / "said").value(), HasSubstr("another game is already running"));
 }
 
 TEST_F(ServicesTest, DamagedAssetsGiveErrorsThatNameThem) {

@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Installs the build as the README says, into ~/.local of a fresh home and into a folder with a
-# space in its name, and uninstalls it again. Fails unless the menu entry, its icons and the
-# software centre's description are there and valid, the installed game reads its content from
-# there even once the player's data folder is deleted, every installed file is in the manifest,
-# and the uninstall leaves nothing of the game behind.
+# usage: install_test.sh SOURCE BUILD
+#
+# Installs the build as the README says, into ~/.local of a fresh home and into a folder whose name
+# has spaces, quotes, a dollar, a hash and letters beyond ASCII, and uninstalls it again, all from a
+# copy of the source and build folders under such a name too. Fails unless the menu entry, its icons
+# and the software centre's description are there and valid, the entry runs the installed game, the
+# game reads its content from there even once the player's data folder is deleted, every installed
+# file is in the manifest, and the uninstall leaves nothing of the game behind.
 set -euo pipefail
-build=$1
+source=$1 build=$2
 scratch=$(mktemp -d)
-# The install rewrites the build's manifest, which must go on naming what the developer installed.
-manifest=$build/install_manifest.txt
-[[ ! -f $manifest ]] || cp "$manifest" "$scratch/manifest"
-restore() {
-  if [[ -f $scratch/manifest ]]; then cp "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$scratch"
-}
-trap restore EXIT
+trap 'rm -rf "$scratch"' EXIT
+
+# CMake itself takes no semicolon in any of these folders, and no double quote or hash in a build
+# folder; the prefix has them.
+checkout="$scratch/My Stuff ü 'n' \$HOME & (1)/plumtail"
+mkdir -p "$checkout"
+tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$checkout" -xf -
+copy=$checkout/build
+cmake -S "$checkout" -B "$copy" -G Ninja >"$scratch/configure.log" 2>&1 ||
+  { cat "$scratch/configure.log" >&2; exit 1; }
+# What the install takes, as the build made it: it builds nothing itself.
+mkdir -p "$copy/bin"
+cp "$build/bin/plumtail" "$build/bin/plumtail-server" "$copy/bin"
+cp -R "$build/share" "$copy"
+manifest=$copy/install_manifest.txt
 
 fail() {
   echo "$prefix: $*" >&2
@@ -31,12 +41,25 @@ expect_no_desktop() {
 
 png_size() { od -An -j16 -N8 --endian=big -tu4 "$1" | xargs; }
 
+# The program that the entry's Exec line names: its quotes taken off, and its escapes undone, the
+# entry's own and then those within the quotes.
+entry_program() {
+  local line
+  line=$(grep '^Exec=' "$1")
+  line=${line#Exec=\"}
+  line=${line%\"}
+  line=${line//\\\\/\\}
+  sed -E 's/\\(["`$\\])/\1/g; s/%%/%/g' <<<"$line"
+}
+
 home=$scratch/home
-for prefix in "$home/.local" "$scratch/a folder"; do
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+odd_prefix="$scratch/a \"quoted\" 'folder' \$HOME #1 ü"
+for prefix in "$home/.local" "$odd_prefix"; do
+  cmake --install "$copy" --prefix "$prefix" >/dev/null
 
   entry=$prefix/share/applications/plumtail.desktop
-  grep -qxF "Exec=\"$prefix/bin/plumtail\"" "$entry" || fail "the entry runs $(grep Exec "$entry")"
+  [[ $(entry_program "$entry") == "$prefix/bin/plumtail" ]] ||
+    fail "the entry runs $(grep Exec "$entry")"
   grep -qx "Icon=plumtail" "$entry" || fail "the entry's icon is $(grep Icon "$entry")"
   for language in ko ja zh_CN; do
     grep -q "^Name\[$language\]=" "$entry" && grep -q "^Comment\[$language\]=" "$entry" ||
@@ -69,7 +92,7 @@ rm -rf "$home/.local/share/plumtail"
 expect_no_desktop
 
 # The uninstall removes what the last install put in place, and the folders that it left empty.
-prefix="$scratch/a folder"
-cmake --build "$build" --target uninstall >/dev/null
+prefix=$odd_prefix
+cmake --build "$copy" --target uninstall >/dev/null
 left=$(find "$prefix" -type f -o -type l -o -path "*/games/plumtail")
 [[ -z $left ]] || fail "the uninstall left $left"

@@ -14,6 +14,7 @@
 #include "drive/player.h"
 #include "server/database.h"
 #include "support/log_watch.h"
+#include "support/program.h"
 #include "support/server_test.h"
 
 namespace plumtail {
@@ -443,16 +444,12 @@ TEST(ServerDatabase, CopiesItsLogIntoTheFileWhileItIsOpen) {
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
   const TemporaryFolder folder;
   const Settings settings = Settings::Load();
-  const Path program = InstallFolder() / "../bin/plumtail-server";
-  // The shell says its own id, and then becomes the server.
-  FILE* output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(),
-                                   folder.Location().string())
-                           .c_str(),
-                       "r");
-  int process = 0;
+  // A shell would split this path and expand it.
+  const Path data = folder / "My 'server' $HOME ü";
+  Program server({(InstallFolder() / "../bin/plumtail-server").string(), "--data-dir", data},
+                 {.read_output = true});
   char address[64] = {};
-  ASSERT_EQ(std::fscanf(output, "%d Serving at %63s", &process, address), 2);
-  std::unique_ptr<int, void (*)(int*)> running(&process, [](int* id) { kill(*id, SIGKILL); });
+  ASSERT_EQ(std::fscanf(server.Output(), "Serving at %63s", address), 1);
 
   ServerClient before(settings, address);
   before.CreateAccount("Plum");
@@ -461,13 +458,14 @@ TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
   EXPECT_THROW(
       for (;;) {
         before.Send(kOneHeart);
-        if (++answered == 50) killer = std::jthread([&] { running.reset(); });
+        if (++answered == 50) killer = std::jthread([&] { kill(server.Id(), SIGKILL); });
       },
       std::runtime_error);
   ASSERT_TRUE(killer.joinable());
-  pclose(output);
+  killer.join();
+  server.Wait();
 
-  const LocalServer reopened({settings, folder.Location()});
+  const LocalServer reopened({settings, data});
   ServerClient after(settings, reopened.Address());
   after.identity = before.identity;
   // The last request may have been booked with its answer still unsent.

@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ranges>
 #include <thread>
 
 #include "base/device_languages.h"
 #include "base/log.h"
+#include "base/text.h"
 
 namespace plumtail {
 
@@ -20,6 +23,41 @@ Desktop::Desktop(bool is_real) : is_real_(is_real) {
     language = DeviceLanguageOf(locales->language, locales->country ? locales->country : "");
   }
   SDL_free(locales);
+}
+
+bool Desktop::IsNamed() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    return false;
+  }
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  });
+}
+
+bool Desktop::ShowError(const std::string& line) {
+  // SDL's box neither wraps a line nor grows past the screen, so a long one is broken at spaces.
+  constexpr size_t kWidest = 72;
+  std::string lines;
+  size_t width = 0;
+  for (const std::string_view word :
+       std::views::split(std::string_view(line), ' ') | std::views::transform([](auto piece) {
+         return std::string_view(piece.begin(), piece.end());
+       })) {
+    const size_t count = CharacterCount(word);
+    if (!lines.empty() && width + 1 + count > kWidest) {
+      lines += '\n';
+      width = 0;
+    } else if (!lines.empty()) {
+      lines += ' ';
+      ++width;
+    }
+    lines += word;
+    width += count;
+  }
+  // SDL opens its own connection to the desktop for the box, whether or not the graphics started.
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plumtail", lines.c_str(), nullptr) == 0;
 }
 
 std::string Desktop::SystemName() {

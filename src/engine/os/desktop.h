@@ -16,6 +16,13 @@ class Desktop : public Service<Desktop> {
   // The desktop's language, as base/device_languages.h names it.
   std::string language = "English";
 
+  // Whether the environment names a desktop to show windows on, and no driver that shows nothing is
+  // asked for.
+  static bool IsNamed();
+  // Shows the line in a message box, and waits until the player closes it. False where no box can
+  // be shown.
+  static bool ShowError(const std::string& line);
+
   // "Linux 6.1" and "x86_64".
   static std::string SystemName();
   static std::string Model();
