@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "codec/known_type.h"
 #include "codec/protocol_error.h"
@@ -17,6 +18,8 @@ namespace plumtail::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Of the savepoint of a piece of work that failed alone.
+constexpr const char* kUndo = "ROLLBACK TO work; RELEASE work";
 // SQLite's own point at which the write-ahead log is copied into the database file.
 constexpr int kLogPagesToCopy = 1000;
 // Decoded players kept: more than the games that one machine plays at once.
@@ -303,8 +306,11 @@ void Database::TransactWithin(const std::function<void()>& work) {
 }
 
 void Database::Undo(const TouchedAccounts& before) {
-  if (!sqlite3_get_autocommit(sql_->getHandle())) sql_->tryExec("ROLLBACK TO work; RELEASE work");
   touched_ = before;
+  if (sqlite3_get_autocommit(sql_->getHandle())) return;
+  const int undone = std::exchange(fail_next_undo_, false) ? SQLITE_IOERR : sql_->tryExec(kUndo);
+  // What it wrote would commit with the rest: the whole transaction must fail instead.
+  if (undone != SQLITE_OK && lost_ == SQLITE_OK) lost_ = undone;
 }
 
 void Database::Close() {

@@ -38,6 +38,9 @@ class Database {
   // one writes is undone when it throws, and the rest goes on. Until its first write it takes no
   // write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);
+  // For tests of a failing disk: the next undo of a nested transaction fails, leaving what it
+  // wrote in the one around it.
+  void FailNextUndo() { fail_next_undo_ = true; }
   // Rises with every row written.
   int ChangeCount() const;
   // For trips, posts and mail. It only rises, and stays below 2^31.
@@ -152,6 +155,7 @@ class Database {
   int depth_ = 0;  // Of the transactions open, nested.
   // The error that lost the open transaction, which must then fail or run again whole.
   int lost_ = 0;
+  bool fail_next_undo_ = false;
   // The file's version as this connection saw it last: it changes when another connection
   // commits, never when this one does.
   int64_t outside_version_ = 0;

@@ -440,6 +440,36 @@ TEST(ServerDatabase, CopiesItsLogIntoTheFileWhileItIsOpen) {
   EXPECT_GE(std::filesystem::file_size(file), before + 8000);
 }
 
+TEST(ServerDatabase, AnUndoThatFailsFailsTheWholeTransactionAndNoneOfItCommits) {
+  const TemporaryFolder folder;
+  const Path file = folder.Location() / "server.db";
+  server::Database database(file);
+  const int64_t first = database.AddAccount({.uuid = "one", .serial = "1"}, "", DateTime());
+  const int64_t second = database.AddAccount({.uuid = "two", .serial = "2"}, "", DateTime());
+  server::Player player;
+  player.hearts = 5;
+  // A request that wrote and then failed, in the transaction of the one before it.
+  const auto group = [&] {
+    database.Transact([&] { database.SavePlayer(first, player); });
+    EXPECT_THROW(database.Transact([&] {
+      database.SavePlayer(second, player);
+      throw server::Refusal(server::Result::NotEnough);
+    }),
+                 server::Refusal);
+    // Nothing more runs in it.
+    EXPECT_THROW(database.Transact([] {}), SQLite::Exception);
+  };
+  database.FailNextUndo();
+  EXPECT_THROW(database.Transact(group), SQLite::Exception);
+
+  server::Database fresh(file);
+  EXPECT_EQ(fresh.LoadPlayer(first)->hearts, 0);
+  EXPECT_EQ(fresh.LoadPlayer(second)->hearts, 0);
+  // The next transaction is whole again.
+  database.Transact([&] { database.SavePlayer(second, player); });
+  EXPECT_EQ(server::Database(file).LoadPlayer(second)->hearts, 5);
+}
+
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
   const TemporaryFolder folder;
   const Settings settings = Settings::Load();
