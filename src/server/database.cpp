@@ -316,6 +316,44 @@ void Database::Undo(const TouchedAccounts& before) {
 void Database::Close() {
   view_.Keep(touched_);
   touched_.clear();
+  if (checks_view_) CheckView();
+}
+
+void Database::CheckView() {
+  std::optional<CommittedView::Difference> difference;
+  // In one read transaction, so that each account is read as of one moment.
+  Query(Prepared("BEGIN")).Run();
+  try {
+    if (DataVersion(Prepared("PRAGMA data_version")) == outside_version_) {
+      difference = view_.FirstDifference([this](int64_t key) { return ReadAfresh(key); });
+    }
+  } catch (...) {
+    RollBack();
+    throw;
+  }
+  RollBack();
+  if (difference) {
+    throw std::logic_error(fmt::format("the view of account {} differs from the database in its {}",
+                                       difference->key, difference->what));
+  }
+}
+
+Touched Database::ReadAfresh(int64_t key) {
+  Touched fresh{.identity = ReadIdentity(key), .replay = ReadReplay(key)};
+  if (fresh.identity) {
+    Query player(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
+    player.Step();
+    fresh.player =
+        std::make_shared<const Player>(ReadStored<Player>(player.View(0), key, "player record"));
+  }
+  auto posts = std::make_shared<std::vector<UserPost>>();
+  Query listed(Prepared("SELECT record, post_id FROM posts WHERE account = ? ORDER BY post"), key);
+  while (listed.Step()) {
+    posts->push_back(
+        ReadStored<UserPost>(listed.View(0), key, fmt::format("post {}", listed.View(1))));
+  }
+  fresh.posts = std::move(posts);
+  return fresh;
 }
 
 bool Database::LookOutside() {
@@ -382,11 +420,15 @@ int64_t Database::AddAccount(const Identity& identity, const std::string& finger
 }
 
 std::optional<Identity> Database::FindAccount(int64_t key) {
-  std::optional<Identity> identity = FirstIdentity(Query(
-      Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM accounts WHERE account = ?"),
-      key));
+  std::optional<Identity> identity = ReadIdentity(key);
   if (identity) Touch(key).identity = identity;
   return identity;
+}
+
+std::optional<Identity> Database::ReadIdentity(int64_t key) {
+  return FirstIdentity(Query(
+      Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM accounts WHERE account = ?"),
+      key));
 }
 
 std::optional<Identity> Database::FindAccountCreatedBy(const std::string& fingerprint,
@@ -443,13 +485,14 @@ void Database::SavePlayer(int64_t key, StoredPlayer stored) {
 }
 
 std::shared_ptr<const Replay> Database::FindReplay(int64_t key) {
+  return *(Touch(key).replay = ReadReplay(key));
+}
+
+std::shared_ptr<const Replay> Database::ReadReplay(int64_t key) {
   Query query(Prepared("SELECT fingerprint, answer, time FROM replays WHERE account = ?"), key);
-  std::shared_ptr<const Replay> replay;
-  if (query.Step()) {
-    replay = std::make_shared<const Replay>(
-        Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))});
-  }
-  return *(Touch(key).replay = std::move(replay));
+  if (!query.Step()) return nullptr;
+  return std::make_shared<const Replay>(
+      Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))});
 }
 
 void Database::KeepReplay(int64_t key, const Replay& replay) {

@@ -34,6 +34,11 @@ class Database {
   explicit Database(const Path& file);
   ~Database();
 
+  // For tests: after each commit, what the view holds is compared with a fresh read of the file,
+  // and a difference fails the transaction, committed though it is. A page that writes what the
+  // view keeps and does not tell it then fails every test that uses it.
+  static void CheckViewAtEachCommit() { checks_view_ = true; }
+
   // Commits all that `work` writes, or none of it if it throws. Transactions nest: what a nested
   // one writes is undone when it throws, and the rest goes on. Until its first write it takes no
   // write lock, and it may run twice, so it must start from what it reads.
@@ -126,6 +131,13 @@ class Database {
   void RollBack();
   // After each commit: shows Glance what it wrote and read.
   void Close();
+  // Throws when the view holds anything that the file does not, unless another process has
+  // committed since the last look: the view rightly lags behind that until the next.
+  void CheckView();
+  Touched ReadAfresh(int64_t key);
+  // With no note of what was read, for the view.
+  std::optional<Identity> ReadIdentity(int64_t key);
+  std::shared_ptr<const Replay> ReadReplay(int64_t key);
   // Clears the view when another process has committed since the last look, and answers whether
   // none has.
   bool LookOutside();
@@ -165,6 +177,7 @@ class Database {
   std::atomic<uint64_t> lease_ = 0;
   bool seen_all_ = false;  // By the open transaction's first look.
   CommittedView view_;
+  static inline std::atomic<bool> checks_view_ = false;
 };
 
 }  // namespace plumtail::server

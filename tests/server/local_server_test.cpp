@@ -280,12 +280,24 @@ TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUn
       writers.emplace_back([&, type, writing = device()]() mutable {
         for (int gift = 0; gift < kGifts; ++gift) {
           writing.Send(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, 1}}});
+          if (gift % 10 != 0) continue;
           // Refused, so undone within the transaction that it shares.
-          if (gift % 10 == 0) {
-            EXPECT_NE(writing.Try(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, -5}}})
-                          .ResultNumber,
-                      0);
-          }
+          EXPECT_NE(writing.Try(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, -5}}})
+                        .ResultNumber,
+                    0);
+          // The order is taken, and then undone with the rest when an item is refused: it pays
+          // at the next purchase.
+          const std::string order = fmt::format("order {} {}", static_cast<int>(type), gift);
+          ShopRealMoney purchase{
+              .IapId = "stars",
+              .AcquireRewardList = {{type, 0, 1}, {RewardTypes::CONSUMABLE_ITEM, 1 << 30, 1}},
+              .OrderId = order,
+              .ReceiptToken = MakeReceipt(order, "stars")};
+          EXPECT_NE(writing.Try(BuyShopRealMoneyRequest{.ShopRealMoney = purchase}).ResultNumber,
+                    0);
+          purchase.AcquireRewardList.pop_back();
+          EXPECT_EQ(writing.Try(BuyShopRealMoneyRequest{.ShopRealMoney = purchase}).ResultNumber,
+                    0);
         }
       });
     }
@@ -304,8 +316,8 @@ TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUn
   readers.clear();
   EXPECT_EQ(went_back, 0);
   const UserHaveMoneyResponse money = Send<UserHaveMoneyRequest>();
-  EXPECT_EQ(money.Heart, 100 + kGifts);
-  EXPECT_EQ(money.Star, stars + kGifts);
+  EXPECT_EQ(money.Heart, 100 + kGifts + kGifts / 10);
+  EXPECT_EQ(money.Star, stars + kGifts + kGifts / 10);
 }
 
 TEST_F(LocalServerTest, AStoredRecordThatCannotBeReadIsTheServersFailureAndIsLogged) {
