@@ -192,6 +192,56 @@ class Database::Copier {
   std::thread thread_;
 };
 
+// A connection of its own that tells, with no turn, that nobody at all has committed to the file
+// since a look found the view whole. It sees every commit, this server's own too, so it can tell
+// nothing more; but it needs no turn, which the writer holds while it waits for another process's
+// write lock, and in that time the writer commits nothing.
+class Database::Lookout {
+ public:
+  explicit Lookout(const Path& file)
+      : sql_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs),
+        version_(sql_, "PRAGMA data_version") {}
+
+  // In the turn, before a look: the file's version as the lookout sees it.
+  std::optional<int64_t> Version() {
+    const std::lock_guard hold(lock_);
+    return Read();
+  }
+  // In the turn, once the look has found the view whole, until the writer may commit again: it was
+  // whole at that version.
+  void Watch(std::optional<int64_t> version) {
+    const std::lock_guard hold(lock_);
+    watched_ = version;
+    watching_ = version.has_value();
+  }
+  void EndWatch() {
+    const std::lock_guard hold(lock_);
+    watched_.reset();
+    watching_ = false;
+  }
+  // On any thread: whether it watches, and nobody has committed since.
+  bool Unchanged() {
+    if (!watching_) return false;
+    const std::lock_guard hold(lock_);
+    return watched_ && Read() == watched_;
+  }
+
+ private:
+  std::optional<int64_t> Read() {
+    try {
+      return DataVersion(version_);
+    } catch (const SQLite::Exception&) {
+      return std::nullopt;
+    }
+  }
+
+  std::mutex lock_;
+  SQLite::Database sql_;
+  SQLite::Statement version_;
+  std::optional<int64_t> watched_;
+  std::atomic<bool> watching_ = false;  // So that readers need no lock while it does not.
+};
+
 Database::Database(const Path& file)
     : sql_(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
@@ -200,6 +250,7 @@ Database::Database(const Path& file)
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   sql_->exec(kSchema);
   copier_ = std::make_unique<Copier>(file);
+  lookout_ = std::make_unique<Lookout>(file);
   // In place of SQLite's own copying.
   sqlite3_wal_hook(sql_->getHandle(), &Copier::OnCommit, copier_.get());
   // A row changes only once the write lock is held.
@@ -239,7 +290,11 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
-  Query(Prepared(locked_first ? "BEGIN IMMEDIATE" : "BEGIN")).Run();
+  if (locked_first) {
+    TakeWriteLock();
+  } else {
+    Query(Prepared("BEGIN")).Run();
+  }
   lost_ = SQLITE_OK;
   ++depth_;
   try {
@@ -266,6 +321,22 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
     RollBack();
     throw;
   }
+}
+
+void Database::TakeWriteLock() {
+  // Another process holds it, and this may wait for it as long as the busy timeout. Meanwhile
+  // nothing of this process's can commit, and readers ask the lookout whether anything has since
+  // this look.
+  const std::optional<int64_t> version = lookout_->Version();
+  LookOutside();
+  lookout_->Watch(version);
+  try {
+    lend_turn_([&] { Query(Prepared("BEGIN IMMEDIATE")).Run(); });
+  } catch (...) {
+    lookout_->EndWatch();
+    throw;
+  }
+  lookout_->EndWatch();
 }
 
 void Database::TakeLease() {
@@ -383,9 +454,13 @@ bool Database::Confirm(const Glimpse& glimpse, const InTurn& in_turn) {
   if (glimpse.lease % 2 == 1 && lease_ == glimpse.lease) return true;
   // A commit of another process before the look clears the view; one after it may come after
   // the glimpse too.
-  in_turn([&] {
-    if (looks_ == glimpse.looks) LookOutside();
-  });
+  if (!lookout_->Unchanged()) {
+    const bool looked = in_turn([&] {
+      if (looks_ == glimpse.looks) LookOutside();
+    });
+    // Else the turn waits for another process's lock, and the lookout watches since a look.
+    if (!looked && !lookout_->Unchanged()) return false;
+  }
   return view_.Clears() == glimpse.clears;
 }
 

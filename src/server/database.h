@@ -28,7 +28,7 @@ struct Link {
   DateTime expires = DateTime::Max();
 };
 
-// All of the server's SQL. One thread uses it at a time, but for Glance.
+// All of the server's SQL. One thread uses it at a time, but for Glance and Confirm.
 class Database {
  public:
   explicit Database(const Path& file);
@@ -107,12 +107,19 @@ class Database {
   };
   // None when not all of it is known.
   std::optional<Glimpse> Glance(int64_t key) const;
-  // Runs a piece of work in the database's turn, which the caller does not have.
-  using InTurn = std::function<void(const std::function<void()>& work)>;
-  // Whether no other process had committed when the glimpse was taken. Unless it was taken while
-  // the writer held the file's write lock, having looked when it began, this takes a look of a
-  // few microseconds in the database's turn, which callers that wait at once share.
+  // Runs a piece of work in the database's turn, which the caller does not have, and answers
+  // whether it ran: not while the turn waits for another process (see LendTurnWhileWaiting).
+  using InTurn = std::function<bool(const std::function<void()>& work)>;
+  // Whether no other process had committed when the glimpse was taken, on any thread. Unless it
+  // was taken while the writer held the file's write lock, having looked when it began, this takes
+  // a look of a few microseconds in the database's turn, which callers that wait at once share;
+  // or, while the turn waits for another process's write lock, asks a connection of its own
+  // whether anyone has committed since the turn looked.
   bool Confirm(const Glimpse& glimpse, const InTurn& in_turn);
+  // Runs the wait for another process's write lock, in the turn, so that the turn's owner can tell
+  // those that would wait for it not to. By default it only waits.
+  using Lend = std::function<void(const std::function<void()>& wait)>;
+  void LendTurnWhileWaiting(Lend lend) { lend_turn_ = std::move(lend); }
   // In a transaction: whether the account, its replay and its player are still as glimpsed.
   bool StillAsGlimpsed(const Glimpse& glimpse) const;
 
@@ -126,6 +133,8 @@ class Database {
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
   void TransactWithin(const std::function<void()>& work);
   void Undo(const TouchedAccounts& before);
+  // With the lookout watching, and the turn lent.
+  void TakeWriteLock();
   void TakeLease();
   void EndLease();
   void RollBack();
@@ -151,10 +160,12 @@ class Database {
   };
 
   class Copier;
+  class Lookout;
 
   std::unique_ptr<SQLite::Database> sql_;
   // Ends before the connection closes: it copies what the connection commits.
   std::unique_ptr<Copier> copier_;
+  std::unique_ptr<Lookout> lookout_;
   // By account, as read or written last, for as many as play at once: many games take turns
   // request by request.
   std::unordered_map<int64_t, StoredPlayer> booked_;
@@ -176,6 +187,7 @@ class Database {
   // other process's commit: none can come until it ends, before its commit.
   std::atomic<uint64_t> lease_ = 0;
   bool seen_all_ = false;  // By the open transaction's first look.
+  Lend lend_turn_ = [](const std::function<void()>& wait) { wait(); };
   CommittedView view_;
   static inline std::atomic<bool> checks_view_ = false;
 };

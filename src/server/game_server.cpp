@@ -35,6 +35,7 @@ GameServer::GameServer(const LocalServer::Options& options)
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
     serve(pages_);
   }
+  database_.LendTurnWhileWaiting([this](const auto& wait) { booking_.Lend(wait); });
 }
 
 std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
@@ -75,7 +76,7 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   if (!decided->saved && !decided->forgets) {
     // Once it is known to need no turn: the look takes one.
     const bool holds =
-        database_.Confirm(*glimpse, [this](const auto& look) { booking_.RunAside(look); });
+        database_.Confirm(*glimpse, [this](const auto& look) { return booking_.RunAside(look); });
     return holds ? std::optional(std::move(decided->reply)) : std::nullopt;
   }
   // What is kept is what is sent, and both wait for the commit.

@@ -224,6 +224,34 @@ TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsF
   EXPECT_EQ(Hearts(), 101);
 }
 
+TEST_F(LocalServerTest, AReadIsAnsweredWhileAnotherGamesWriteWaitsForAnotherProcess) {
+  ServerClient other = Stranger();
+  other.CreateAccount("Ash");
+  // The first request of the day starts the day's counters, and the next forgets it as a retry.
+  for (ServerClient* account : {&client, &other}) {
+    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
+  }
+  SQLite::Database outside((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+  SQLite::Transaction writing(outside, SQLite::TransactionBehavior::IMMEDIATE);
+  // On a socket of its own: the test's client waits for all of its transfers at once.
+  const std::string frame = other.Frame(kOneHeart);
+  const int socket = ConnectTo(local_server.Address());
+  const std::string request = fmt::format(
+      "POST /UserItemWithTypeAcquire.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      frame.size(), frame);
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  // Time for the gift to take the database's turn and wait there for the lock.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (int load = 0; load < 3; ++load) EXPECT_EQ(Hearts(), 100);
+  pollfd answered{.fd = socket, .events = POLLIN, .revents = 0};
+  EXPECT_EQ(poll(&answered, 1, 0), 0) << "the gift no longer waits for the lock";
+  writing.commit();
+  EXPECT_TRUE(ReceiveUntil(socket, "\r\n", std::chrono::seconds(20)).starts_with("HTTP/1.1 200"));
+  close(socket);
+  EXPECT_EQ(other.Send<UserHaveMoneyRequest>().Heart, 101);
+}
+
 TEST_F(LocalServerTest, ARecordOrAPostThatAnotherProcessChangedIsReadAgain) {
   Send(UserPostRegistRequestV2{.PostId = "20190101000000100", .PictureId = "1000001"});
   EXPECT_EQ(Hearts(), 100);
