@@ -23,7 +23,7 @@ constexpr const char* kUndo = "ROLLBACK TO work; RELEASE work";
 // SQLite's own point at which the write-ahead log is copied into the database file.
 constexpr int kLogPagesToCopy = 1000;
 // Decoded players kept: more than the games that one machine plays at once.
-constexpr size_t kPlayersBooked = 256;
+constexpr size_t kPlayersDecoded = 256;
 
 // With a write-ahead log, a commit survives the process without waiting for the disk.
 // A replay does not go with its account, so that a deletion can be retried too.
@@ -530,20 +530,22 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
-  if (const auto found = booked_.find(key);
-      found != booked_.end() && found->second.bytes == bytes) {
+  if (const auto found = decoded_.find(key);
+      found != decoded_.end() && found->second.bytes == bytes) {
     return Touch(key).player = found->second.player;
   }
   auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
-  return Touch(key).player = Book(key, {std::string(bytes), std::move(player)});
+  return Touch(key).player = KeepDecoded(key, {std::string(bytes), std::move(player)});
 }
 
-std::shared_ptr<const Player> Database::Book(int64_t key, StoredPlayer stored) {
+std::shared_ptr<const Player> Database::KeepDecoded(int64_t key, StoredPlayer stored) {
   // Any one will do: one that is needed again is only decoded again.
-  if (booked_.size() >= kPlayersBooked && !booked_.contains(key)) booked_.erase(booked_.begin());
-  StoredPlayer& booked = booked_[key];
-  booked = std::move(stored);
-  return booked.player;
+  if (decoded_.size() >= kPlayersDecoded && !decoded_.contains(key)) {
+    decoded_.erase(decoded_.begin());
+  }
+  StoredPlayer& kept = decoded_[key];
+  kept = std::move(stored);
+  return kept.player;
 }
 
 Database::StoredPlayer Database::Encode(const Player& player) {
@@ -556,7 +558,7 @@ void Database::SavePlayer(int64_t key, StoredPlayer stored) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
         Blob{stored.bytes})
       .Run();
-  Touch(key).player = Book(key, std::move(stored));
+  Touch(key).player = KeepDecoded(key, std::move(stored));
 }
 
 std::shared_ptr<const Replay> Database::FindReplay(int64_t key) {

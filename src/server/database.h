@@ -127,7 +127,7 @@ class Database {
   // Made once for each text, which must be a literal.
   SQLite::Statement& Prepared(const char* text);
   // Keeps the player as the one decoded from those bytes, and answers it.
-  std::shared_ptr<const Player> Book(int64_t key, StoredPlayer stored);
+  std::shared_ptr<const Player> KeepDecoded(int64_t key, StoredPlayer stored);
   // Answers whether it committed; false when it must run again with the lock taken first.
   bool Attempt(const std::function<void()>& work, bool locked_first);
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
@@ -168,7 +168,7 @@ class Database {
   std::unique_ptr<Lookout> lookout_;
   // By account, as read or written last, for as many as play at once: many games take turns
   // request by request.
-  std::unordered_map<int64_t, StoredPlayer> booked_;
+  std::unordered_map<int64_t, StoredPlayer> decoded_;
   Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;

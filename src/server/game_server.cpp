@@ -148,12 +148,12 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   }
   visit.account = key;
   visit.creation_kept = identity->creation_kept;
-  const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
-  visit.player = *booked;
+  const std::shared_ptr<const Player> stored = database_.LoadPlayer(key);
+  visit.player = *stored;
   visit.player.CatchUp(visit.now);
 
   Reply reply;
-  if (Run(call, visit, reply, *booked)) {
+  if (Run(call, visit, reply, *stored)) {
     // What is kept is what is sent, and both wait for the commit.
     std::string answer = reply();
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
@@ -167,13 +167,13 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   return reply;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& booked) {
+bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& stored) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
       reply = call.answer(visit);
       // A page that only reads writes nothing, and so takes no write lock.
-      if (visit.account != 0 && visit.player != booked) {
+      if (visit.account != 0 && visit.player != stored) {
         database_.SavePlayer(visit.account, visit.player);
       }
     });
