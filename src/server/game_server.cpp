@@ -35,7 +35,7 @@ GameServer::GameServer(const LocalServer::Options& options)
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
     serve(pages_);
   }
-  database_.LendTurnWhileWaiting([this](const auto& wait) { booking_.Lend(wait); });
+  database_.LendTurnWhileWaiting([this](const auto& wait) { turn_.Lend(wait); });
 }
 
 std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
@@ -49,7 +49,7 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
     if (const std::optional<Reply> reply = AnswerBeside(call, fingerprint)) return (*reply)();
   }
   Reply reply;
-  booking_.Run([&] {
+  turn_.Run([&] {
     // It may run again, with the others that share its transaction.
     Visit visit{&database_, content_, Now(), fingerprint, 0, visiting_};
     database_.Transact([&] {
@@ -76,13 +76,13 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   if (!decided->saved && !decided->forgets) {
     // Once it is known to need no turn: the look takes one.
     const bool holds =
-        database_.Confirm(*glimpse, [this](const auto& look) { return booking_.RunAside(look); });
+        database_.Confirm(*glimpse, [this](const auto& look) { return turn_.RunAside(look); });
     return holds ? std::optional(std::move(decided->reply)) : std::nullopt;
   }
   // What is kept is what is sent, and both wait for the commit.
   std::string answer = decided->saved ? decided->reply() : std::string();
   bool booked = false;
-  booking_.Run([&] {
+  turn_.Run([&] {
     booked = false;
     database_.Transact([&] {
       // Decided beside the others, it needs its turn only to write.

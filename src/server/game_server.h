@@ -52,7 +52,7 @@ class GameServer {
   Player visiting_;
   // Lets one request at a time use the two above. The requests that wait at once share a
   // transaction, each in a savepoint of its own, and their answers wait for its commit.
-  OneAtATime booking_{[this](const auto& requests) { database_.Transact(requests); }};
+  OneAtATime turn_{[this](const auto& requests) { database_.Transact(requests); }};
 };
 
 }  // namespace plumtail::server
