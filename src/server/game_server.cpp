@@ -81,9 +81,9 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   }
   // What is kept is what is sent, and both wait for the commit.
   std::string answer = decided->saved ? decided->reply() : std::string();
-  bool booked = false;
+  bool written = false;
   turn_.Run([&] {
-    booked = false;
+    written = false;
     database_.Transact([&] {
       // Decided beside the others, it needs its turn only to write.
       if (!database_.StillAsGlimpsed(*glimpse)) return;
@@ -94,10 +94,10 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
       } else {
         database_.ForgetReplay(key);
       }
-      booked = true;
+      written = true;
     });
   });
-  if (!booked) return std::nullopt;
+  if (!written) return std::nullopt;
   return decided->saved ? Written(std::move(answer)) : std::move(decided->reply);
 }
 
