@@ -6,6 +6,10 @@ namespace {
 // More than the games that one machine plays at once.
 constexpr size_t kAccountsKept = 256;
 
+bool SameReplay(const std::shared_ptr<const Replay>& a, const std::shared_ptr<const Replay>& b) {
+  return a && b ? *a == *b : a == b;
+}
+
 }  // namespace
 
 void Touched::Add(const Touched& later) {
@@ -49,6 +53,31 @@ void CommittedView::Keep(const TouchedAccounts& touched) {
     }
     accounts_[key].Add(change);
   }
+}
+
+std::optional<CommittedView::Difference> CommittedView::FirstDifference(
+    const FreshRead& read) const {
+  std::unordered_map<int64_t, Touched> accounts;
+  {
+    const std::lock_guard hold(lock_);
+    accounts = accounts_;
+  }
+  for (const auto& [key, known] : accounts) {
+    const Touched fresh = read(key);
+    const auto differs = [&](std::string what) {
+      return std::optional<Difference>({key, std::move(what)});
+    };
+    if (known.identity && known.identity != fresh.identity) return differs("identity");
+    if (known.replay && !SameReplay(*known.replay, fresh.replay.value_or(nullptr))) {
+      return differs("stored answer");
+    }
+    if (known.player && (!fresh.player || *known.player != *fresh.player)) return differs("player");
+    const auto posts = fresh.posts.value_or(nullptr);
+    if (known.posts && *known.posts && (!posts || **known.posts != *posts)) {
+      return differs("posts");
+    }
+  }
+  return std::nullopt;
 }
 
 void CommittedView::Clear() {

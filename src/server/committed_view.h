@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,8 @@ struct Identity {
   std::string uuid;            // The account's secret.
   std::string serial;          // What the player may show to others.
   bool creation_kept = false;  // Its creating request would still be answered as a retry.
+
+  bool operator==(const Identity&) const = default;
 };
 
 // An account's last request, kept when it changed something, in case it is sent again.
@@ -24,6 +27,8 @@ struct Replay {
   std::string fingerprint;
   std::string answer;
   DateTime time;  // When it was booked.
+
+  bool operator==(const Replay&) const = default;
 };
 
 // What the commits left of an account, as far as a request needs it before its page's own work.
@@ -63,6 +68,17 @@ class CommittedView {
   void Keep(const TouchedAccounts& touched);
   // When another process may have written.
   void Clear();
+
+  // What differs between the view and a fresh read of the database.
+  struct Difference {
+    int64_t key = 0;
+    std::string what;
+  };
+  // Each field of `Touched` read afresh: no identity or player when there is no such account.
+  using FreshRead = std::function<Touched(int64_t key)>;
+  // For tests: the first account held of which the view knows something that a fresh read finds
+  // otherwise. None when everything agrees.
+  std::optional<Difference> FirstDifference(const FreshRead& read) const;
 
  private:
   mutable std::mutex lock_;

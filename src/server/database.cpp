@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "codec/known_type.h"
 #include "codec/protocol_error.h"
@@ -17,10 +18,12 @@ namespace plumtail::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Of the savepoint of a piece of work that failed alone.
+constexpr const char* kUndo = "ROLLBACK TO work; RELEASE work";
 // SQLite's own point at which the write-ahead log is copied into the database file.
 constexpr int kLogPagesToCopy = 1000;
 // Decoded players kept: more than the games that one machine plays at once.
-constexpr size_t kPlayersBooked = 256;
+constexpr size_t kPlayersDecoded = 256;
 
 // With a write-ahead log, a commit survives the process without waiting for the disk.
 // A replay does not go with its account, so that a deletion can be retried too.
@@ -189,6 +192,56 @@ class Database::Copier {
   std::thread thread_;
 };
 
+// A connection of its own that tells, with no turn, that nobody at all has committed to the file
+// since a look found the view whole. It sees every commit, this server's own too, so it can tell
+// nothing more; but it needs no turn, which the writer holds while it waits for another process's
+// write lock, and in that time the writer commits nothing.
+class Database::Lookout {
+ public:
+  explicit Lookout(const Path& file)
+      : sql_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs),
+        version_(sql_, "PRAGMA data_version") {}
+
+  // In the turn, before a look: the file's version as the lookout sees it.
+  std::optional<int64_t> Version() {
+    const std::lock_guard hold(lock_);
+    return Read();
+  }
+  // In the turn, once the look has found the view whole, until the writer may commit again: it was
+  // whole at that version.
+  void Watch(std::optional<int64_t> version) {
+    const std::lock_guard hold(lock_);
+    watched_ = version;
+    watching_ = version.has_value();
+  }
+  void EndWatch() {
+    const std::lock_guard hold(lock_);
+    watched_.reset();
+    watching_ = false;
+  }
+  // On any thread: whether it watches, and nobody has committed since.
+  bool Unchanged() {
+    if (!watching_) return false;
+    const std::lock_guard hold(lock_);
+    return watched_ && Read() == watched_;
+  }
+
+ private:
+  std::optional<int64_t> Read() {
+    try {
+      return DataVersion(version_);
+    } catch (const SQLite::Exception&) {
+      return std::nullopt;
+    }
+  }
+
+  std::mutex lock_;
+  SQLite::Database sql_;
+  SQLite::Statement version_;
+  std::optional<int64_t> watched_;
+  std::atomic<bool> watching_ = false;  // So that readers need no lock while it does not.
+};
+
 Database::Database(const Path& file)
     : sql_(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
@@ -197,6 +250,7 @@ Database::Database(const Path& file)
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   sql_->exec(kSchema);
   copier_ = std::make_unique<Copier>(file);
+  lookout_ = std::make_unique<Lookout>(file);
   // In place of SQLite's own copying.
   sqlite3_wal_hook(sql_->getHandle(), &Copier::OnCommit, copier_.get());
   // A row changes only once the write lock is held.
@@ -236,7 +290,11 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
-  Query(Prepared(locked_first ? "BEGIN IMMEDIATE" : "BEGIN")).Run();
+  if (locked_first) {
+    TakeWriteLock();
+  } else {
+    Query(Prepared("BEGIN")).Run();
+  }
   lost_ = SQLITE_OK;
   ++depth_;
   try {
@@ -263,6 +321,22 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
     RollBack();
     throw;
   }
+}
+
+void Database::TakeWriteLock() {
+  // Another process holds it, and this may wait for it as long as the busy timeout. Meanwhile
+  // nothing of this process's can commit, and readers ask the lookout whether anything has since
+  // this look.
+  const std::optional<int64_t> version = lookout_->Version();
+  LookOutside();
+  lookout_->Watch(version);
+  try {
+    lend_turn_([&] { Query(Prepared("BEGIN IMMEDIATE")).Run(); });
+  } catch (...) {
+    lookout_->EndWatch();
+    throw;
+  }
+  lookout_->EndWatch();
 }
 
 void Database::TakeLease() {
@@ -303,13 +377,54 @@ void Database::TransactWithin(const std::function<void()>& work) {
 }
 
 void Database::Undo(const TouchedAccounts& before) {
-  if (!sqlite3_get_autocommit(sql_->getHandle())) sql_->tryExec("ROLLBACK TO work; RELEASE work");
   touched_ = before;
+  if (sqlite3_get_autocommit(sql_->getHandle())) return;
+  const int undone = std::exchange(fail_next_undo_, false) ? SQLITE_IOERR : sql_->tryExec(kUndo);
+  // What it wrote would commit with the rest: the whole transaction must fail instead.
+  if (undone != SQLITE_OK && lost_ == SQLITE_OK) lost_ = undone;
 }
 
 void Database::Close() {
   view_.Keep(touched_);
   touched_.clear();
+  if (checks_view_) CheckView();
+}
+
+void Database::CheckView() {
+  std::optional<CommittedView::Difference> difference;
+  // In one read transaction, so that each account is read as of one moment.
+  Query(Prepared("BEGIN")).Run();
+  try {
+    if (DataVersion(Prepared("PRAGMA data_version")) == outside_version_) {
+      difference = view_.FirstDifference([this](int64_t key) { return ReadAfresh(key); });
+    }
+  } catch (...) {
+    RollBack();
+    throw;
+  }
+  RollBack();
+  if (difference) {
+    throw std::logic_error(fmt::format("the view of account {} differs from the database in its {}",
+                                       difference->key, difference->what));
+  }
+}
+
+Touched Database::ReadAfresh(int64_t key) {
+  Touched fresh{.identity = ReadIdentity(key), .replay = ReadReplay(key)};
+  if (fresh.identity) {
+    Query player(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
+    player.Step();
+    fresh.player =
+        std::make_shared<const Player>(ReadStored<Player>(player.View(0), key, "player record"));
+  }
+  auto posts = std::make_shared<std::vector<UserPost>>();
+  Query listed(Prepared("SELECT record, post_id FROM posts WHERE account = ? ORDER BY post"), key);
+  while (listed.Step()) {
+    posts->push_back(
+        ReadStored<UserPost>(listed.View(0), key, fmt::format("post {}", listed.View(1))));
+  }
+  fresh.posts = std::move(posts);
+  return fresh;
 }
 
 bool Database::LookOutside() {
@@ -339,9 +454,13 @@ bool Database::Confirm(const Glimpse& glimpse, const InTurn& in_turn) {
   if (glimpse.lease % 2 == 1 && lease_ == glimpse.lease) return true;
   // A commit of another process before the look clears the view; one after it may come after
   // the glimpse too.
-  in_turn([&] {
-    if (looks_ == glimpse.looks) LookOutside();
-  });
+  if (!lookout_->Unchanged()) {
+    const bool looked = in_turn([&] {
+      if (looks_ == glimpse.looks) LookOutside();
+    });
+    // Else the turn waits for another process's lock, and the lookout watches since a look.
+    if (!looked && !lookout_->Unchanged()) return false;
+  }
   return view_.Clears() == glimpse.clears;
 }
 
@@ -376,11 +495,15 @@ int64_t Database::AddAccount(const Identity& identity, const std::string& finger
 }
 
 std::optional<Identity> Database::FindAccount(int64_t key) {
-  std::optional<Identity> identity = FirstIdentity(Query(
-      Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM accounts WHERE account = ?"),
-      key));
+  std::optional<Identity> identity = ReadIdentity(key);
   if (identity) Touch(key).identity = identity;
   return identity;
+}
+
+std::optional<Identity> Database::ReadIdentity(int64_t key) {
+  return FirstIdentity(Query(
+      Prepared("SELECT account, uuid, serial, created_by NOT NULL FROM accounts WHERE account = ?"),
+      key));
 }
 
 std::optional<Identity> Database::FindAccountCreatedBy(const std::string& fingerprint,
@@ -407,20 +530,22 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
-  if (const auto found = booked_.find(key);
-      found != booked_.end() && found->second.bytes == bytes) {
+  if (const auto found = decoded_.find(key);
+      found != decoded_.end() && found->second.bytes == bytes) {
     return Touch(key).player = found->second.player;
   }
   auto player = std::make_shared<const Player>(ReadStored<Player>(bytes, key, "player record"));
-  return Touch(key).player = Book(key, {std::string(bytes), std::move(player)});
+  return Touch(key).player = KeepDecoded(key, {std::string(bytes), std::move(player)});
 }
 
-std::shared_ptr<const Player> Database::Book(int64_t key, StoredPlayer stored) {
+std::shared_ptr<const Player> Database::KeepDecoded(int64_t key, StoredPlayer stored) {
   // Any one will do: one that is needed again is only decoded again.
-  if (booked_.size() >= kPlayersBooked && !booked_.contains(key)) booked_.erase(booked_.begin());
-  StoredPlayer& booked = booked_[key];
-  booked = std::move(stored);
-  return booked.player;
+  if (decoded_.size() >= kPlayersDecoded && !decoded_.contains(key)) {
+    decoded_.erase(decoded_.begin());
+  }
+  StoredPlayer& kept = decoded_[key];
+  kept = std::move(stored);
+  return kept.player;
 }
 
 Database::StoredPlayer Database::Encode(const Player& player) {
@@ -433,17 +558,18 @@ void Database::SavePlayer(int64_t key, StoredPlayer stored) {
   Query(Prepared("UPDATE accounts SET player = ?2 WHERE account = ?1 AND player != ?2"), key,
         Blob{stored.bytes})
       .Run();
-  Touch(key).player = Book(key, std::move(stored));
+  Touch(key).player = KeepDecoded(key, std::move(stored));
 }
 
 std::shared_ptr<const Replay> Database::FindReplay(int64_t key) {
+  return *(Touch(key).replay = ReadReplay(key));
+}
+
+std::shared_ptr<const Replay> Database::ReadReplay(int64_t key) {
   Query query(Prepared("SELECT fingerprint, answer, time FROM replays WHERE account = ?"), key);
-  std::shared_ptr<const Replay> replay;
-  if (query.Step()) {
-    replay = std::make_shared<const Replay>(
-        Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))});
-  }
-  return *(Touch(key).replay = std::move(replay));
+  if (!query.Step()) return nullptr;
+  return std::make_shared<const Replay>(
+      Replay{query.Bytes(0), query.Bytes(1), DateTime(query.Number(2))});
 }
 
 void Database::KeepReplay(int64_t key, const Replay& replay) {

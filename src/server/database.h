@@ -28,16 +28,24 @@ struct Link {
   DateTime expires = DateTime::Max();
 };
 
-// All of the server's SQL. One thread uses it at a time, but for Glance.
+// All of the server's SQL. One thread uses it at a time, but for Glance and Confirm.
 class Database {
  public:
   explicit Database(const Path& file);
   ~Database();
 
+  // For tests: after each commit, what the view holds is compared with a fresh read of the file,
+  // and a difference fails the transaction, committed though it is. A page that writes what the
+  // view keeps and does not tell it then fails every test that uses it.
+  static void CheckViewAtEachCommit() { checks_view_ = true; }
+
   // Commits all that `work` writes, or none of it if it throws. Transactions nest: what a nested
   // one writes is undone when it throws, and the rest goes on. Until its first write it takes no
   // write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);
+  // For tests of a failing disk: the next undo of a nested transaction fails, leaving what it
+  // wrote in the one around it.
+  void FailNextUndo() { fail_next_undo_ = true; }
   // Rises with every row written.
   int ChangeCount() const;
   // For trips, posts and mail. It only rises, and stays below 2^31.
@@ -99,12 +107,19 @@ class Database {
   };
   // None when not all of it is known.
   std::optional<Glimpse> Glance(int64_t key) const;
-  // Runs a piece of work in the database's turn, which the caller does not have.
-  using InTurn = std::function<void(const std::function<void()>& work)>;
-  // Whether no other process had committed when the glimpse was taken. Unless it was taken while
-  // the writer held the file's write lock, having looked when it began, this takes a look of a
-  // few microseconds in the database's turn, which callers that wait at once share.
+  // Runs a piece of work in the database's turn, which the caller does not have, and answers
+  // whether it ran: not while the turn waits for another process (see LendTurnWhileWaiting).
+  using InTurn = std::function<bool(const std::function<void()>& work)>;
+  // Whether no other process had committed when the glimpse was taken, on any thread. Unless it
+  // was taken while the writer held the file's write lock, having looked when it began, this takes
+  // a look of a few microseconds in the database's turn, which callers that wait at once share;
+  // or, while the turn waits for another process's write lock, asks a connection of its own
+  // whether anyone has committed since the turn looked.
   bool Confirm(const Glimpse& glimpse, const InTurn& in_turn);
+  // Runs the wait for another process's write lock, in the turn, so that the turn's owner can tell
+  // those that would wait for it not to. By default it only waits.
+  using Lend = std::function<void(const std::function<void()>& wait)>;
+  void LendTurnWhileWaiting(Lend lend) { lend_turn_ = std::move(lend); }
   // In a transaction: whether the account, its replay and its player are still as glimpsed.
   bool StillAsGlimpsed(const Glimpse& glimpse) const;
 
@@ -112,17 +127,26 @@ class Database {
   // Made once for each text, which must be a literal.
   SQLite::Statement& Prepared(const char* text);
   // Keeps the player as the one decoded from those bytes, and answers it.
-  std::shared_ptr<const Player> Book(int64_t key, StoredPlayer stored);
+  std::shared_ptr<const Player> KeepDecoded(int64_t key, StoredPlayer stored);
   // Answers whether it committed; false when it must run again with the lock taken first.
   bool Attempt(const std::function<void()>& work, bool locked_first);
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
   void TransactWithin(const std::function<void()>& work);
   void Undo(const TouchedAccounts& before);
+  // With the lookout watching, and the turn lent.
+  void TakeWriteLock();
   void TakeLease();
   void EndLease();
   void RollBack();
   // After each commit: shows Glance what it wrote and read.
   void Close();
+  // Throws when the view holds anything that the file does not, unless another process has
+  // committed since the last look: the view rightly lags behind that until the next.
+  void CheckView();
+  Touched ReadAfresh(int64_t key);
+  // With no note of what was read, for the view.
+  std::optional<Identity> ReadIdentity(int64_t key);
+  std::shared_ptr<const Replay> ReadReplay(int64_t key);
   // Clears the view when another process has committed since the last look, and answers whether
   // none has.
   bool LookOutside();
@@ -136,13 +160,15 @@ class Database {
   };
 
   class Copier;
+  class Lookout;
 
   std::unique_ptr<SQLite::Database> sql_;
   // Ends before the connection closes: it copies what the connection commits.
   std::unique_ptr<Copier> copier_;
+  std::unique_ptr<Lookout> lookout_;
   // By account, as read or written last, for as many as play at once: many games take turns
   // request by request.
-  std::unordered_map<int64_t, StoredPlayer> booked_;
+  std::unordered_map<int64_t, StoredPlayer> decoded_;
   Listed listed_;
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
@@ -152,6 +178,7 @@ class Database {
   int depth_ = 0;  // Of the transactions open, nested.
   // The error that lost the open transaction, which must then fail or run again whole.
   int lost_ = 0;
+  bool fail_next_undo_ = false;
   // The file's version as this connection saw it last: it changes when another connection
   // commits, never when this one does.
   int64_t outside_version_ = 0;
@@ -160,7 +187,9 @@ class Database {
   // other process's commit: none can come until it ends, before its commit.
   std::atomic<uint64_t> lease_ = 0;
   bool seen_all_ = false;  // By the open transaction's first look.
+  Lend lend_turn_ = [](const std::function<void()>& wait) { wait(); };
   CommittedView view_;
+  static inline std::atomic<bool> checks_view_ = false;
 };
 
 }  // namespace plumtail::server

@@ -35,6 +35,7 @@ GameServer::GameServer(const LocalServer::Options& options)
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
     serve(pages_);
   }
+  database_.LendTurnWhileWaiting([this](const auto& wait) { turn_.Lend(wait); });
 }
 
 std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
@@ -48,7 +49,7 @@ std::optional<std::string> GameServer::Answer(std::string_view page, std::string
     if (const std::optional<Reply> reply = AnswerBeside(call, fingerprint)) return (*reply)();
   }
   Reply reply;
-  booking_.Run([&] {
+  turn_.Run([&] {
     // It may run again, with the others that share its transaction.
     Visit visit{&database_, content_, Now(), fingerprint, 0, visiting_};
     database_.Transact([&] {
@@ -75,14 +76,14 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   if (!decided->saved && !decided->forgets) {
     // Once it is known to need no turn: the look takes one.
     const bool holds =
-        database_.Confirm(*glimpse, [this](const auto& look) { booking_.RunAside(look); });
+        database_.Confirm(*glimpse, [this](const auto& look) { return turn_.RunAside(look); });
     return holds ? std::optional(std::move(decided->reply)) : std::nullopt;
   }
   // What is kept is what is sent, and both wait for the commit.
   std::string answer = decided->saved ? decided->reply() : std::string();
-  bool booked = false;
-  booking_.Run([&] {
-    booked = false;
+  bool written = false;
+  turn_.Run([&] {
+    written = false;
     database_.Transact([&] {
       // Decided beside the others, it needs its turn only to write.
       if (!database_.StillAsGlimpsed(*glimpse)) return;
@@ -93,10 +94,10 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
       } else {
         database_.ForgetReplay(key);
       }
-      booked = true;
+      written = true;
     });
   });
-  if (!booked) return std::nullopt;
+  if (!written) return std::nullopt;
   return decided->saved ? Written(std::move(answer)) : std::move(decided->reply);
 }
 
@@ -147,12 +148,12 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   }
   visit.account = key;
   visit.creation_kept = identity->creation_kept;
-  const std::shared_ptr<const Player> booked = database_.LoadPlayer(key);
-  visit.player = *booked;
+  const std::shared_ptr<const Player> stored = database_.LoadPlayer(key);
+  visit.player = *stored;
   visit.player.CatchUp(visit.now);
 
   Reply reply;
-  if (Run(call, visit, reply, *booked)) {
+  if (Run(call, visit, reply, *stored)) {
     // What is kept is what is sent, and both wait for the commit.
     std::string answer = reply();
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
@@ -166,13 +167,13 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   return reply;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& booked) {
+bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& stored) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
       reply = call.answer(visit);
       // A page that only reads writes nothing, and so takes no write lock.
-      if (visit.account != 0 && visit.player != booked) {
+      if (visit.account != 0 && visit.player != stored) {
         database_.SavePlayer(visit.account, visit.player);
       }
     });

@@ -40,8 +40,8 @@ class GameServer {
                                 const std::string& fingerprint) const;
   Reply AnswerUser(const Call& call, Visit& visit);
   // Answers whether the handler changed anything. The player is saved when it differs from the
-  // one booked.
-  bool Run(const Call& call, Visit& visit, Reply& reply, const Player& booked);
+  // one stored.
+  bool Run(const Call& call, Visit& visit, Reply& reply, const Player& stored);
 
   const std::function<DateTime()> utc_now_;
   const ServerContent content_;
@@ -52,7 +52,7 @@ class GameServer {
   Player visiting_;
   // Lets one request at a time use the two above. The requests that wait at once share a
   // transaction, each in a savepoint of its own, and their answers wait for its commit.
-  OneAtATime booking_{[this](const auto& requests) { database_.Transact(requests); }};
+  OneAtATime turn_{[this](const auto& requests) { database_.Transact(requests); }};
 };
 
 }  // namespace plumtail::server

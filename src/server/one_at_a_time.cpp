@@ -21,15 +21,45 @@ void OneAtATime::Run(const std::function<void()>& work) {
   RunPiece(piece);
 }
 
-void OneAtATime::RunAside(const std::function<void()>& work) {
+bool OneAtATime::RunAside(const std::function<void()>& work) {
   Piece piece{work, true};
   RunPiece(piece);
+  return !piece.turned_away;
+}
+
+void OneAtATime::Lend(const std::function<void()>& wait) {
+  std::vector<Piece*> turned_away;
+  {
+    const std::lock_guard hold(lock_);
+    lent_ = true;
+    const auto others = std::stable_partition(waiting_.begin(), waiting_.end(),
+                                              [](const Piece* piece) { return !piece->aside; });
+    turned_away.assign(others, waiting_.end());
+    waiting_.erase(others, waiting_.end());
+  }
+  for (Piece* piece : turned_away) {
+    piece->turned_away = true;
+    piece->done.release();
+  }
+  try {
+    wait();
+  } catch (...) {
+    const std::lock_guard hold(lock_);
+    lent_ = false;
+    throw;
+  }
+  const std::lock_guard hold(lock_);
+  lent_ = false;
 }
 
 void OneAtATime::RunPiece(Piece& piece) {
   bool queued = false;
   {
     const std::lock_guard hold(lock_);
+    if (piece.aside && lent_) {
+      piece.turned_away = true;
+      return;
+    }
     queued = std::exchange(taken_, true);
     if (queued) waiting_.push_back(&piece);
   }

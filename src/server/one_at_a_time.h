@@ -28,13 +28,18 @@ class OneAtATime {
   // Returns once `work` has run, or throws what it threw.
   void Run(const std::function<void()>& work);
   // The same for a piece that needs no run of others: it runs before the run that waits with it,
-  // and its caller goes on at once.
-  void RunAside(const std::function<void()>& work);
+  // and its caller goes on at once. Answers false, having run nothing, while the piece that runs
+  // lends its turn.
+  bool RunAside(const std::function<void()>& work);
+  // Called by the piece that runs, for a wait of its own on something outside, which the pieces
+  // aside need not wait for: those that wait, and those that come until it ends, are not run.
+  void Lend(const std::function<void()>& wait);
 
  private:
   struct Piece {
     const std::function<void()>& work;
     bool aside = false;
+    bool turned_away = false;
     std::exception_ptr failure;
     std::binary_semaphore done{0};
   };
@@ -50,6 +55,7 @@ class OneAtATime {
   std::condition_variable handed_over_;
   bool taken_ = false;  // A piece runs, or the runner has the turn.
   bool runner_has_turn_ = false;
+  bool lent_ = false;
   bool stopping_ = false;
   std::vector<Piece*> waiting_;
   std::thread runner_;

@@ -225,6 +225,34 @@ TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsF
   EXPECT_EQ(Hearts(), 101);
 }
 
+TEST_F(LocalServerTest, AReadIsAnsweredWhileAnotherGamesWriteWaitsForAnotherProcess) {
+  ServerClient other = Stranger();
+  other.CreateAccount("Ash");
+  // The first request of the day starts the day's counters, and the next forgets it as a retry.
+  for (ServerClient* account : {&client, &other}) {
+    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
+  }
+  SQLite::Database outside((folder / "server.db").string(), SQLite::OPEN_READWRITE);
+  SQLite::Transaction writing(outside, SQLite::TransactionBehavior::IMMEDIATE);
+  // On a socket of its own: the test's client waits for all of its transfers at once.
+  const std::string frame = other.Frame(kOneHeart);
+  const int socket = ConnectTo(local_server.Address());
+  const std::string request = fmt::format(
+      "POST /UserItemWithTypeAcquire.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      frame.size(), frame);
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  // Time for the gift to take the database's turn and wait there for the lock.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (int load = 0; load < 3; ++load) EXPECT_EQ(Hearts(), 100);
+  pollfd answered{.fd = socket, .events = POLLIN, .revents = 0};
+  EXPECT_EQ(poll(&answered, 1, 0), 0) << "the gift no longer waits for the lock";
+  writing.commit();
+  EXPECT_TRUE(ReceiveUntil(socket, "\r\n", std::chrono::seconds(20)).starts_with("HTTP/1.1 200"));
+  close(socket);
+  EXPECT_EQ(other.Send<UserHaveMoneyRequest>().Heart, 101);
+}
+
 TEST_F(LocalServerTest, ARecordOrAPostThatAnotherProcessChangedIsReadAgain) {
   Send(UserPostRegistRequestV2{.PostId = "20190101000000100", .PictureId = "1000001"});
   EXPECT_EQ(Hearts(), 100);
@@ -281,12 +309,24 @@ TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUn
       writers.emplace_back([&, type, writing = device()]() mutable {
         for (int gift = 0; gift < kGifts; ++gift) {
           writing.Send(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, 1}}});
+          if (gift % 10 != 0) continue;
           // Refused, so undone within the transaction that it shares.
-          if (gift % 10 == 0) {
-            EXPECT_NE(writing.Try(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, -5}}})
-                          .ResultNumber,
-                      0);
-          }
+          EXPECT_NE(writing.Try(UserItemWithTypeAcquireRequest{.RewardItemList = {{type, 0, -5}}})
+                        .ResultNumber,
+                    0);
+          // The order is taken, and then undone with the rest when an item is refused: it pays
+          // at the next purchase.
+          const std::string order = fmt::format("order {} {}", static_cast<int>(type), gift);
+          ShopRealMoney purchase{
+              .IapId = "stars",
+              .AcquireRewardList = {{type, 0, 1}, {RewardTypes::CONSUMABLE_ITEM, 1 << 30, 1}},
+              .OrderId = order,
+              .ReceiptToken = MakeReceipt(order, "stars")};
+          EXPECT_NE(writing.Try(BuyShopRealMoneyRequest{.ShopRealMoney = purchase}).ResultNumber,
+                    0);
+          purchase.AcquireRewardList.pop_back();
+          EXPECT_EQ(writing.Try(BuyShopRealMoneyRequest{.ShopRealMoney = purchase}).ResultNumber,
+                    0);
         }
       });
     }
@@ -305,8 +345,8 @@ TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUn
   readers.clear();
   EXPECT_EQ(went_back, 0);
   const UserHaveMoneyResponse money = Send<UserHaveMoneyRequest>();
-  EXPECT_EQ(money.Heart, 100 + kGifts);
-  EXPECT_EQ(money.Star, stars + kGifts);
+  EXPECT_EQ(money.Heart, 100 + kGifts + kGifts / 10);
+  EXPECT_EQ(money.Star, stars + kGifts + kGifts / 10);
 }
 
 TEST_F(LocalServerTest, AStoredRecordThatCannotBeReadIsTheServersFailureAndIsLogged) {
@@ -439,6 +479,36 @@ TEST(ServerDatabase, CopiesItsLogIntoTheFileWhileItIsOpen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_GE(std::filesystem::file_size(file), before + 8000);
+}
+
+TEST(ServerDatabase, AnUndoThatFailsFailsTheWholeTransactionAndNoneOfItCommits) {
+  const TemporaryFolder folder;
+  const Path file = folder.Location() / "server.db";
+  server::Database database(file);
+  const int64_t first = database.AddAccount({.uuid = "one", .serial = "1"}, "", DateTime());
+  const int64_t second = database.AddAccount({.uuid = "two", .serial = "2"}, "", DateTime());
+  server::Player player;
+  player.hearts = 5;
+  // A request that wrote and then failed, in the transaction of the one before it.
+  const auto group = [&] {
+    database.Transact([&] { database.SavePlayer(first, player); });
+    EXPECT_THROW(database.Transact([&] {
+      database.SavePlayer(second, player);
+      throw server::Refusal(server::Result::NotEnough);
+    }),
+                 server::Refusal);
+    // Nothing more runs in it.
+    EXPECT_THROW(database.Transact([] {}), SQLite::Exception);
+  };
+  database.FailNextUndo();
+  EXPECT_THROW(database.Transact(group), SQLite::Exception);
+
+  server::Database fresh(file);
+  EXPECT_EQ(fresh.LoadPlayer(first)->hearts, 0);
+  EXPECT_EQ(fresh.LoadPlayer(second)->hearts, 0);
+  // The next transaction is whole again.
+  database.Transact([&] { database.SavePlayer(second, player); });
+  EXPECT_EQ(server::Database(file).LoadPlayer(second)->hearts, 5);
 }
 
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {

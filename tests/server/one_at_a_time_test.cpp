@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <semaphore>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -93,6 +95,42 @@ TEST(OneAtATimeTest, RunsThePiecesThatWaitTogetherAndThoseAsideAlone) {
   EXPECT_EQ(pieces_in_runs, kCallers * kPiecesEach * 3 / 4);
   EXPECT_EQ(aside_in_run, 0);
   EXPECT_GT(lost, 0);
+}
+
+// As the server's turn does while it waits for another process's write lock: a look aside, which
+// would wait for it, is turned away and asks elsewhere, while a piece that needs the turn waits.
+TEST(OneAtATimeTest, APieceThatLendsItsTurnTurnsAwayThePiecesAsideAlone) {
+  OneAtATime one;
+  std::binary_semaphore holding{0};
+  std::binary_semaphore lending{0};
+  std::binary_semaphore waited{0};
+  std::binary_semaphore go_on{0};
+  std::atomic<int> ran = 0;
+  std::jthread holder([&] {
+    one.Run([&] {
+      holding.release();
+      lending.acquire();
+      one.Lend([&] {
+        waited.release();
+        go_on.acquire();
+      });
+    });
+  });
+  holding.acquire();
+  // Queued while the turn is held, and then turned away once it is lent.
+  std::jthread queued([&] { EXPECT_FALSE(one.RunAside([&] { ++ran; })); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  lending.release();
+  waited.acquire();
+  queued.join();
+  EXPECT_FALSE(one.RunAside([&] { ++ran; }));
+  std::jthread needing([&] { one.Run([&] { ran += 10; }); });
+  go_on.release();
+  needing.join();
+  holder.join();
+  EXPECT_EQ(ran, 10);
+  EXPECT_TRUE(one.RunAside([&] { ++ran; }));
+  EXPECT_EQ(ran, 11);
 }
 
 }  // namespace

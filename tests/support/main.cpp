@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "server/database.h"
 #include "support/log_watch.h"
 
 namespace {
@@ -47,6 +48,8 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   plumtail::InstallLogWatch();
+  // Every test that reaches the local server checks its view of the committed accounts.
+  plumtail::server::Database::CheckViewAtEachCommit();
   const std::vector<std::string> tests = SelectedTests();
   if (tests.size() <= 1 || GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
