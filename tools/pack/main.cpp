@@ -18,6 +18,13 @@ void Export(const pack::Content& content, const Path& folder) {
 
 }  // namespace
 
+#ifdef __SANITIZE_THREAD__
+// GLib's slice allocator, through which the SVG library draws on several threads, hands memory
+// from one thread's cache to another's under locks of its own, which the thread sanitizer cannot
+// see in a library that was not built with it. Only reports with a frame in GLib are left out.
+extern "C" const char* __tsan_default_suppressions() { return "race:libglib-2.0.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
   constexpr std::string_view kUsage = "usage: plumtail-pack CONTENT OUTPUT [--export FOLDER]\n";
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
