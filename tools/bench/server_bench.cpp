@@ -36,30 +36,24 @@ std::vector<Load> LoginLoadsOf(ServerClient& client) {
   return loads;
 }
 
-// Over HTTP, with the client's own encoding and decoding.
-void LoginLoadsOf200Posts(benchmark::State& state) {
+// Over HTTP, with the client's own encoding and decoding. A client that polls takes each answer as
+// the game does: the HTTP client's worker thread drives the connection, and the caller looks for
+// the answer; else the caller drives the connection itself while it waits, as tests and tools do.
+void PlayLoginLoads(benchmark::State& state, bool polls) {
   const TemporaryFolder folder;
   Settings settings = Settings::Load();
   const LocalServer server({settings, folder.Location()});
   settings.game_server_release = settings.game_server_test = server.Address();
   ServerClient client(settings, server.Address());
   client.identity = PrepareAccount("collector", settings);
+  client.polls = polls;
   for (auto _ : state) state.counters["posts"] = LoginLoads{client}.feed.UserPostList.size();
 }
+
+void LoginLoadsOf200Posts(benchmark::State& state) { PlayLoginLoads(state, false); }
 BENCHMARK(LoginLoadsOf200Posts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
-// The same loads, each answer taken as the game takes it: the HTTP client's worker thread drives
-// the connection, and the caller looks for the answer, where the one above drives it itself.
-void LoginLoadsThroughTheWorker(benchmark::State& state) {
-  const TemporaryFolder folder;
-  Settings settings = Settings::Load();
-  const LocalServer server({settings, folder.Location()});
-  settings.game_server_release = settings.game_server_test = server.Address();
-  ServerClient client(settings, server.Address());
-  client.identity = PrepareAccount("collector", settings);
-  client.polls = true;
-  for (auto _ : state) state.counters["posts"] = LoginLoads{client}.feed.UserPostList.size();
-}
+void LoginLoadsThroughTheWorker(benchmark::State& state) { PlayLoginLoads(state, true); }
 BENCHMARK(LoginLoadsThroughTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 [[maybe_unused]] const bool through_the_worker =
     bench::CompareWith("LoginLoadsThroughTheWorker", "PlainLoginLoadsOneHandle");
