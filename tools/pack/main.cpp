@@ -19,10 +19,17 @@ void Export(const pack::Content& content, const Path& folder) {
 }  // namespace
 
 #ifdef __SANITIZE_THREAD__
-// GLib's slice allocator, through which the SVG library draws on several threads, hands memory
-// from one thread's cache to another's under locks of its own, which the thread sanitizer cannot
-// see in a library that was not built with it. Only reports with a frame in GLib are left out.
-extern "C" const char* __tsan_default_suppressions() { return "race:libglib-2.0.so\n"; }
+// The SVG library draws on several threads through Cairo, Pixman and GLib, which hand memory and
+// caches from one thread to another under locks of their own that the thread sanitizer cannot see
+// in libraries built without it. Only reports with a frame in one of them are left out, and only
+// in the packer, whose threads each draw pictures of their own.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:librsvg-2.so\n"
+         "race:libcairo.so\n"
+         "race:libpixman-1.so\n"
+         "race:libglib-2.0.so\n"
+         "race:libgobject-2.0.so\n";
+}
 #endif
 
 int main(int argc, char** argv) {
