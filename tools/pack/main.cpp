@@ -19,17 +19,10 @@ void Export(const pack::Content& content, const Path& folder) {
 }  // namespace
 
 #ifdef __SANITIZE_THREAD__
-// The SVG library draws on several threads through Cairo, Pixman and GLib, which hand memory and
-// caches from one thread to another under locks of their own that the thread sanitizer cannot see
-// in libraries built without it. Only reports with a frame in one of them are left out, and only
-// in the packer, whose threads each draw pictures of their own.
-extern "C" const char* __tsan_default_suppressions() {
-  return "race:librsvg-2.so\n"
-         "race:libcairo.so\n"
-         "race:libpixman-1.so\n"
-         "race:libglib-2.0.so\n"
-         "race:libgobject-2.0.so\n";
-}
+// The SVG library draws on several threads through libraries built without the thread sanitizer,
+// which hand memory from one thread to another under locks that it cannot see. What their calls
+// into the C library read and write is theirs to get right; the packer's own code is still watched.
+extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
 #endif
 
 int main(int argc, char** argv) {
