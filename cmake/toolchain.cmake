@@ -10,8 +10,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options(-g1 "-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
 
+# ON for the address and undefined-behaviour sanitizers, THREADS for the thread sanitizer, which
+# cannot run beside them.
 option(PLUMTAIL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-if(PLUMTAIL_SANITIZE)
+if(PLUMTAIL_SANITIZE STREQUAL "THREADS")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=thread)
+  set(OPTIMISE_HOT -O1)
+  set(OPTIMISE_COLD -O1)
+elseif(PLUMTAIL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})

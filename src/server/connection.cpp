@@ -47,8 +47,18 @@ bool WouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
 }  // namespace
 
-Connection::Connection(socket_t socket, Clock::duration write_wait)
-    : socket_(socket), write_wait_(write_wait) {}
+Connection::Connection(socket_t socket, Clock::duration write_wait, Clock::duration answer_time)
+    : socket_(socket), write_wait_(write_wait), answer_time_(answer_time) {}
+
+void Connection::ExpectRequestBy(Clock::time_point deadline) {
+  deadline_ = deadline;
+  answer_deadline_.reset();
+}
+
+Clock::time_point Connection::WriteDeadline() const {
+  const Clock::time_point wait_ends = Clock::now() + write_wait_;
+  return answer_deadline_ ? std::min(wait_ends, *answer_deadline_) : wait_ends;
+}
 
 bool Connection::AwaitRequest(Clock::duration idle) {
   return HasBuffered() || Await(socket_, POLLIN, Clock::now() + idle);
@@ -62,13 +72,15 @@ bool Connection::Flush() {
 
 bool Connection::is_readable() const { return HasBuffered() || Await(socket_, POLLIN, deadline_); }
 
-bool Connection::is_writable() const { return Await(socket_, POLLOUT, Clock::now() + write_wait_); }
+bool Connection::is_writable() const { return Await(socket_, POLLOUT, WriteDeadline()); }
 
 ssize_t Connection::read(char* bytes, size_t size) {
   if (!HasBuffered()) {
     // What was written may be what the client waits for before it sends the rest, as with an
     // answer of "100 Continue".
     if (!Flush()) return -1;
+    // The client has what was written, and sends more: the answer is yet to begin.
+    answer_deadline_.reset();
     ssize_t got = 0;
     // The bytes have most often come already, so a poll first would only cost a call.
     while ((got = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT)) < 0) {
@@ -86,6 +98,7 @@ ssize_t Connection::read(char* bytes, size_t size) {
 }
 
 ssize_t Connection::write(const char* bytes, size_t size) {
+  if (!answer_deadline_) answer_deadline_ = Clock::now() + answer_time_;
   if (unsent_.size() + size <= kMostHeld) {
     unsent_.append(bytes, size);
   } else if (!Flush() || !SendAll(bytes, size)) {
@@ -101,8 +114,8 @@ bool Connection::SendAll(const char* bytes, size_t size) {
     if (sent >= 0) {
       bytes += sent;
       size -= static_cast<size_t>(sent);
-    } else if (errno != EINTR &&
-               (!WouldWait() || !Await(socket_, POLLOUT, Clock::now() + write_wait_))) {
+    } else if (errno != EINTR && (!WouldWait() || !Await(socket_, POLLOUT, WriteDeadline()))) {
+      abandoned_ = true;
       return false;
     }
   }

@@ -3,9 +3,10 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "base/log.h"
@@ -40,27 +41,36 @@ void AllowQuickRestart(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-// Shuts the connections that this process accepted on the port, so that a stop need not wait for
-// idle clients to go. The library keeps no list of them.
-void EndConnectionsOn(int port) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
-    const int socket = std::atoi(entry.path().filename().c_str());
-    struct stat kind {};
-    if (fstat(socket, &kind) != 0 || !S_ISSOCK(kind.st_mode)) continue;
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        address.sin_family != AF_INET || ntohs(address.sin_port) != port) {
-      continue;
-    }
-    int listening = 0;
-    length = sizeof listening;
-    getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length);
-    // Reading alone: an answer that is being written still goes out.
-    if (!listening) shutdown(socket, SHUT_RD);
+// The sockets of the connections being served, so that a stop need not wait for idle clients to
+// go. The library keeps no list of them. A socket leaves before it is closed, so that the number
+// is never shut once the system has given it to another file.
+class OpenConnections {
+ public:
+  // False once the connections have been ended: the caller closes the socket without serving it.
+  bool Enter(socket_t socket) {
+    const std::lock_guard hold(lock_);
+    if (ended_) return false;
+    sockets_.insert(socket);
+    return true;
   }
-}
+
+  void Leave(socket_t socket) {
+    const std::lock_guard hold(lock_);
+    sockets_.erase(socket);
+  }
+
+  void EndAll() {
+    const std::lock_guard hold(lock_);
+    ended_ = true;
+    // Reading alone: an answer that is being written still goes out.
+    for (const socket_t socket : sockets_) shutdown(socket, SHUT_RD);
+  }
+
+ private:
+  std::mutex lock_;
+  std::set<socket_t> sockets_;
+  bool ended_ = false;
+};
 
 // The library's server, but for the way that it reads requests (see Connection): its read
 // time-out is the time that a whole request may take to come.
@@ -68,28 +78,47 @@ class HttpServer final : public httplib::Server {
  public:
   void WidenBacklog() { ::listen(svr_sock_, LocalServer::kBacklog); }
 
+  // Stops listening, and ends the connections once their answers in flight have gone.
+  void Stop() {
+    stop();
+    open_.EndAll();
+  }
+
  private:
   bool process_and_close_socket(socket_t socket) override {
-    using Clock = server::Connection::Clock;
-    using std::chrono::seconds;
-    {
-      server::Connection connection(socket, seconds(write_timeout_sec_));
-      bool closed = false;
-      for (size_t left = keep_alive_max_count_;
-           left > 0 && !closed && svr_sock_ != INVALID_SOCKET &&
-           connection.AwaitRequest(seconds(keep_alive_timeout_sec_));
-           --left) {
-        connection.ExpectRequestBy(Clock::now() + seconds(read_timeout_sec_));
-        if (!process_request(connection, left == 1, closed, nullptr) || !connection.Flush()) {
-          break;
-        }
+    if (open_.Enter(socket)) {
+      if (!Serve(socket)) {
+        // The connection is reset, and the rest of the answer that the system holds dropped,
+        // rather than sent on for as long as the client takes.
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
       }
-      connection.Flush();
+      open_.Leave(socket);
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return true;
   }
+
+  // False when an answer could not all go in time.
+  bool Serve(socket_t socket) {
+    using Clock = server::Connection::Clock;
+    using std::chrono::seconds;
+    server::Connection connection(socket, seconds(write_timeout_sec_),
+                                  seconds(LocalServer::kAnswerSeconds));
+    bool closed = false;
+    for (size_t left = keep_alive_max_count_;
+         left > 0 && !closed && svr_sock_ != INVALID_SOCKET &&
+         connection.AwaitRequest(seconds(keep_alive_timeout_sec_));
+         --left) {
+      connection.ExpectRequestBy(Clock::now() + seconds(read_timeout_sec_));
+      if (!process_request(connection, left == 1, closed, nullptr) || !connection.Flush()) break;
+    }
+    connection.Flush();
+    return !connection.IsAbandoned();
+  }
+
+  OpenConnections open_;
 };
 
 }  // namespace
@@ -109,8 +138,7 @@ class LocalServer::Listener {
   }
 
   ~Listener() {
-    http_.stop();
-    EndConnectionsOn(port_);
+    http_.Stop();
     thread_.join();
   }
 
@@ -145,7 +173,6 @@ class LocalServer::Listener {
                                                             : -1;
     if (bound < 0) throw SetupError(fmt::format("port {} is in use or not allowed", port));
     http_.WidenBacklog();
-    port_ = bound;
     address_ = fmt::format("http://{}:{}", kLoopback, bound);
   }
 
@@ -203,7 +230,6 @@ class LocalServer::Listener {
   server::GameServer game_;
   HttpServer http_;
   std::string address_;
-  int port_ = 0;
   std::atomic<bool> has_ended_ = false;
   std::thread thread_;
 };

@@ -37,6 +37,11 @@ class LocalServer {
   // for one.
   static constexpr size_t kRequestsOnAConnection = 100;
   static constexpr time_t kIdleSeconds = 1;
+  // A client must take each part of an answer within a few seconds, and the whole answer within
+  // this, or it is dropped: one that takes a byte now and then would else keep its thread for as
+  // long as it liked. The largest answer, a bundle of 5.3 MB, goes to a reader on loopback in
+  // milliseconds.
+  static constexpr time_t kAnswerSeconds = 10;
   // A connection holds its thread from its first request to its last, so there may be threads for
   // more games than one machine plays at once; the database takes one request at a time anyway.
   static constexpr size_t kThreads = 64;

@@ -25,9 +25,11 @@ using testing::SizeIs;
 
 const UserItemWithTypeAcquireRequest kOneHeart{.RewardItemList = {{RewardTypes::HEART, 0, 1}}};
 
-// A connection of its own to the server at that address.
-int ConnectTo(const std::string& address) {
+// A connection of its own to the server at that address, with room for that many bytes received
+// and not yet read, or the system's own.
+int ConnectTo(const std::string& address, int room = 0) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (room > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
   sockaddr_in server{.sin_family = AF_INET,
                      .sin_port = htons(std::stoi(Split(address, ':').back())),
                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -390,6 +392,42 @@ TEST_F(LocalServerTest, ASlowOrSilentClientIsDroppedAndTheOthersAreAnsweredMeanw
   for (const auto& trickle : slow) EXPECT_FALSE(trickle->IsDone());
   for (const auto& trickle : slow) EXPECT_TRUE(trickle->WasDropped());
   EXPECT_TRUE(silent.WasDropped());
+  EXPECT_EQ(Hearts(), 100);
+}
+
+TEST_F(LocalServerTest, AClientThatTakesALargeBundleSlowlyIsDroppedWithWhatIsLeftOfItsAnswer) {
+  // The largest answer that there is, taken a kilobyte at a time: once the server has given up on
+  // the client, the system must not go on sending it the answer for as long as it takes.
+  Path largest;
+  uintmax_t size = 0;
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator(InstallFolder() / "server/resources")) {
+    if (file.is_regular_file() && file.file_size() > size) {
+      largest = file.path();
+      size = file.file_size();
+    }
+  }
+  const std::string path = std::filesystem::relative(largest, InstallFolder() / "server/resources");
+  const int socket = ConnectTo(local_server.Address(), 4096);
+  const std::string request = "GET /" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  const auto given_up =
+      std::chrono::steady_clock::now() + std::chrono::seconds(3 * LocalServer::kAnswerSeconds);
+  size_t taken = 0;
+  bool dropped = false;
+  while (!dropped && std::chrono::steady_clock::now() < given_up) {
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    if (poll(&watched, 1, 1000) <= 0) continue;
+    char bytes[1024];
+    const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+    dropped = got <= 0;
+    taken += static_cast<size_t>(std::max<ssize_t>(got, 0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  close(socket);
+  EXPECT_TRUE(dropped);
+  EXPECT_LT(taken, size);
+  // Meanwhile and after, the others are answered.
   EXPECT_EQ(Hearts(), 100);
 }
 

@@ -44,6 +44,16 @@ std::vector<std::string> SelectedTests() {
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+// The HTTP library's own pool of threads serves only the stand-ins for other servers
+// (ScriptedServer); the local server has a pool of its own. Inside the library, which is built
+// without the sanitizer, those threads share what a function makes on its first call, behind a
+// guard whose quick look the sanitizer cannot see, and it reports the library's reads of it.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:httplib::ThreadPool::worker\n";
+}
+#endif
+
 // The game's state lives for a process, so each test gets a process of its own.
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

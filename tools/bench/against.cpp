@@ -26,11 +26,6 @@ std::vector<Row>& Rows() {
   return rows;
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::nth_element(values, values.begin() + values.size() / 2);
-  return values[values.size() / 2];
-}
-
 // Shows the runs as usual, with the machine described once, and keeps each one's time per
 // iteration under its name and arguments.
 class Keeper final : public benchmark::ConsoleReporter {
@@ -64,13 +59,6 @@ class Keeper final : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> times_;
 };
 
-// The load average over the last minute, as the run's figures are read beside it.
-std::string LoadAverage() {
-  std::ifstream file("/proc/loadavg");
-  std::string load;
-  return file >> load ? load : "unknown";
-}
-
 // Takes "--pairs=N" out of the arguments: the number of turns, or none.
 std::optional<int> TakeTurns(int& argc, char** argv) {
   constexpr std::string_view kOption = "--pairs=";
@@ -97,10 +85,7 @@ std::optional<int> TakeTurns(int& argc, char** argv) {
 std::string Only(const std::string& name) { return "^" + name + "(/|$)"; }
 
 void PrintRatio(const Row& row, const std::vector<double>& ratios) {
-  const auto [least, most] = std::ranges::minmax(ratios);
-  const std::string spread =
-      ratios.size() > 1 ? fmt::format("  ({:.2f} to {:.2f})", least, most) : "";
-  fmt::print("{:<40} {:>6.2f}x{}  {}\n", row.benchmark, Median(ratios), spread, row.anchor);
+  PrintRatios(row.benchmark, ratios, row.anchor);
 }
 
 // Each pair that the filter names, on its own and in turns, the anchor first every other turn:
@@ -136,6 +121,25 @@ void RunInTurns(Keeper& keeper, int turns) {
 }
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+void PrintRatios(std::string_view name, const std::vector<double>& ratios,
+                 std::string_view anchor) {
+  const auto [least, most] = std::ranges::minmax(ratios);
+  const std::string spread =
+      ratios.size() > 1 ? fmt::format("  ({:.2f} to {:.2f})", least, most) : "";
+  fmt::print("{:<40} {:>6.2f}x{}  {}\n", name, Median(ratios), spread, anchor);
+}
+
+std::string LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string load;
+  return file >> load ? load : "unknown";
+}
 
 bool CompareWith(std::string benchmark, std::string anchor) {
   Rows().push_back({std::move(benchmark), std::move(anchor)});

@@ -7,6 +7,7 @@
 #include <latch>
 #include <thread>
 
+#include "against.h"
 #include "drive/accounts.h"
 #include "drive/login_loads.h"
 #include "plain_server.h"
@@ -35,17 +36,27 @@ std::vector<Load> LoginLoadsOf(ServerClient& client) {
   return loads;
 }
 
-// Over HTTP, with the client's own encoding and decoding.
-void LoginLoadsOf200Posts(benchmark::State& state) {
+// Over HTTP, with the client's own encoding and decoding. A client that polls takes each answer as
+// the game does: the HTTP client's worker thread drives the connection, and the caller looks for
+// the answer; else the caller drives the connection itself while it waits, as tests and tools do.
+void PlayLoginLoads(benchmark::State& state, bool polls) {
   const TemporaryFolder folder;
   Settings settings = Settings::Load();
   const LocalServer server({settings, folder.Location()});
   settings.game_server_release = settings.game_server_test = server.Address();
   ServerClient client(settings, server.Address());
   client.identity = PrepareAccount("collector", settings);
+  client.polls = polls;
   for (auto _ : state) state.counters["posts"] = LoginLoads{client}.feed.UserPostList.size();
 }
+
+void LoginLoadsOf200Posts(benchmark::State& state) { PlayLoginLoads(state, false); }
 BENCHMARK(LoginLoadsOf200Posts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+void LoginLoadsThroughTheWorker(benchmark::State& state) { PlayLoginLoads(state, true); }
+BENCHMARK(LoginLoadsThroughTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+[[maybe_unused]] const bool through_the_worker =
+    bench::CompareWith("LoginLoadsThroughTheWorker", "PlainLoginLoadsOneHandle");
 
 // The same loads, with HTTP and the client left out: what the server itself does for them.
 void ServerWorkOfLoginLoads(benchmark::State& state) {
@@ -75,18 +86,20 @@ void StartAndStopServer(benchmark::State& state) {
 BENCHMARK(StartAndStopServer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Many games at once: each of 32 clients, with an account of its own, sends its login's loads
-// round and round, 1,000 requests, each as soon as the one before is answered. The same load goes,
-// in the same iteration, to two plain servers of the HTTP library that answer every request with
-// one fixed reply, so that the machine's own load weighs on all alike: one that takes connections
-// as the local server does, and one with the library's defaults, whose fourteen threads serve
-// fourteen games at a time while the others wait, and whose backlog turns some away for a second.
-// Latencies are of whole exchanges, connection included, through the client library that the game
-// uses.
+// round and round, 1,000 requests, each as soon as the one before is answered. The same load goes
+// to two plain servers of the HTTP library that answer every request with one fixed reply: one
+// that takes connections as the local server does, and one with the library's defaults, whose
+// fourteen threads serve fourteen games at a time while the others wait, and whose backlog turns
+// some away for a second. The three take turns, the order rotated from one turn to the next, so
+// that the machine's own load and the heap weigh on all alike. Latencies are of whole exchanges,
+// connection included, through the client library that the game uses.
 constexpr int kGames = 32;
 constexpr int kRequestsEach = 1000;
 // The game gives up an attempt after that.
 constexpr long kGamesTimeOutMs = 10'000;
 constexpr double kSlowMs = 250;
+// Each of the three servers comes first, second and last in two turns each.
+constexpr int kTurns = 6;
 
 enum class Connections { kKept, kFresh };
 
@@ -189,11 +202,12 @@ double LoadAverage() {
   return minute;
 }
 
-// Columns: the local server's p50, p99 and longest exchange, how many took over 250 ms, how many
-// failed and the answers a second; then the same for the plain server that takes connections as
-// the local server does ("plain_") and for the one with the library's defaults ("default_"), the
-// ratio of the local server's p99 to each of theirs, that of the first plain server's to the
-// second's, and the machine's load average over the last minute, as the run began.
+// Columns: the local server's p50, p99 and longest exchange over all the turns, how many took over
+// 250 ms, how many failed and the answers a second; then the same for the plain server that takes
+// connections as the local server does ("plain_") and for the one with the library's defaults
+// ("default_"), the medians of the turns' ratios of the local server's p99 to each of theirs and of
+// the first plain server's to the second's, and the machine's load average over the last minute,
+// as the run began. The medians and the ranges of the ratios are printed before the row.
 void ManyGames(benchmark::State& state, Connections connections) {
   const TemporaryFolder folder;
   Settings settings = Settings::Load();
@@ -212,25 +226,50 @@ void ManyGames(benchmark::State& state, Connections connections) {
   const PlainServer plain(answer, PlainServer::Setup::kAsTheLocalServer);
   const PlainServer by_default(answer, PlainServer::Setup::kLibraryDefault);
 
+  enum Side { kOurs, kPlain, kDefault, kSides };
+  const std::array<std::string, kSides> addresses{server.Address(), plain.Address(),
+                                                  by_default.Address()};
+  const auto over = [](const Tally& ours, const Tally& anchor) {
+    const double theirs = Quantile(anchor.ms, 0.99);
+    return theirs > 0 ? Quantile(ours.ms, 0.99) / theirs : 0;
+  };
   for (auto _ : state) {
     state.counters["load"] = LoadAverage();
-    const Tally theirs = PlayAll(plain.Address(), games, connections);
-    const Tally ours = PlayAll(server.Address(), games, connections);
-    const Tally defaults = PlayAll(by_default.Address(), games, connections);
-    Count(state, "", ours);
-    Count(state, "plain_", theirs);
-    Count(state, "default_", defaults);
-    const double p99 = Quantile(ours.ms, 0.99);
-    const auto over = [p99](const Tally& anchor) {
-      const double theirs = Quantile(anchor.ms, 0.99);
-      return theirs > 0 ? p99 / theirs : 0;
-    };
-    state.counters["p99_over_plain"] = over(theirs);
-    state.counters["p99_over_default"] = over(defaults);
-    // What answering every game at once costs the library's own server.
-    const double default_p99 = Quantile(defaults.ms, 0.99);
-    state.counters["plain_p99_over_default"] =
-        default_p99 > 0 ? Quantile(theirs.ms, 0.99) / default_p99 : 0;
+    const std::string load_before = bench::LoadAverage();
+    std::array<Tally, kSides> all;
+    std::vector<double> over_plain, over_default, plain_over_default;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      std::array<Tally, kSides> tallies;
+      for (int place = 0; place < kSides; ++place) {
+        const int side = (place + turn) % kSides;
+        tallies[side] = PlayAll(addresses[side], games, connections);
+      }
+      over_plain.push_back(over(tallies[kOurs], tallies[kPlain]));
+      over_default.push_back(over(tallies[kOurs], tallies[kDefault]));
+      // What answering every game at once costs the library's own server.
+      plain_over_default.push_back(over(tallies[kPlain], tallies[kDefault]));
+      for (int side = 0; side < kSides; ++side) {
+        Tally& merged = all[side];
+        merged.ms.insert(merged.ms.end(), tallies[side].ms.begin(), tallies[side].ms.end());
+        merged.failed += tallies[side].failed;
+        merged.seconds += tallies[side].seconds;
+      }
+    }
+    for (Tally& merged : all) std::ranges::sort(merged.ms);
+    Count(state, "", all[kOurs]);
+    Count(state, "plain_", all[kPlain]);
+    Count(state, "default_", all[kDefault]);
+    state.counters["p99_over_plain"] = bench::Median(over_plain);
+    state.counters["p99_over_default"] = bench::Median(over_default);
+    state.counters["plain_p99_over_default"] = bench::Median(plain_over_default);
+    fmt::print(
+        "\n{}, in {} turns with the order rotated (the median, and the range), at a load "
+        "average of {} to {}:\n",
+        connections == Connections::kKept ? "ManyGames/kept" : "ManyGames/fresh", kTurns,
+        load_before, bench::LoadAverage());
+    bench::PrintRatios("p99 of the local server", over_plain, "the plain server's");
+    bench::PrintRatios("p99 of the local server", over_default, "the library's defaults'");
+    bench::PrintRatios("p99 of the plain server", plain_over_default, "the library's defaults'");
   }
 }
 BENCHMARK_CAPTURE(ManyGames, kept, Connections::kKept)

@@ -3,15 +3,35 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <thread>
 
 #include "schema/messages/account.h"
 
 namespace plumtail {
 
+namespace {
+
+constexpr std::chrono::seconds kPatience(30);
+
+HttpResult ResultOf(HttpTransfer& transfer) {
+  return transfer.IsDone() ? std::move(transfer.Result()) : HttpResult{.error = "timed out"};
+}
+
+}  // namespace
+
 HttpResult Fetch(HttpRequest request) {
   HttpTransfer transfer(std::move(request));
-  HttpTransfer::WaitForAll(std::chrono::seconds(30));
-  return transfer.IsDone() ? std::move(transfer.Result()) : HttpResult{.error = "timed out"};
+  HttpTransfer::WaitForAll(kPatience);
+  return ResultOf(transfer);
+}
+
+HttpResult FetchPolled(HttpRequest request) {
+  HttpTransfer transfer(std::move(request));
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  // The game looks once a frame; this looks as often as it can, so that what is measured is the
+  // way of the answer and not the frame's length.
+  while (!transfer.IsDone() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  return ResultOf(transfer);
 }
 
 ServerClient::ServerClient(const Settings& settings, std::string address)
@@ -32,7 +52,8 @@ FixedSizeHttpBinaryHeader ServerClient::NextHeader() {
 }
 
 std::string ServerClient::Exchange(std::string_view page, const std::string& frame) const {
-  HttpResult result = Fetch({fmt::format("{}/{}", address_, page), frame});
+  HttpRequest request{fmt::format("{}/{}", address_, page), frame};
+  HttpResult result = polls ? FetchPolled(std::move(request)) : Fetch(std::move(request));
   if (!result.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", page, result.error));
   return std::move(result.body);
 }

@@ -19,8 +19,11 @@ struct AccountIdentity {
   std::string ServiceSerial;
 };
 
-// One HTTP exchange, waited for.
+// One HTTP exchange, waited for: the waiting thread drives it, as tests and tools do.
 HttpResult Fetch(HttpRequest request);
+// The same, taken as the game takes an answer: the HTTP client's worker thread drives it, and the
+// caller looks for its end.
+HttpResult FetchPolled(HttpRequest request);
 
 // Speaks to a game server as one account, without the game, and waits for each answer.
 class ServerClient {
@@ -29,6 +32,8 @@ class ServerClient {
 
   // Stamped on every user request.
   AccountIdentity identity;
+  // Whether each answer is taken with FetchPolled rather than Fetch.
+  bool polls = false;
 
   // Creates a guest account, and speaks as it from now on.
   void CreateAccount(const std::string& name);

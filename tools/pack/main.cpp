@@ -18,6 +18,13 @@ void Export(const pack::Content& content, const Path& folder) {
 
 }  // namespace
 
+#ifdef __SANITIZE_THREAD__
+// The SVG library draws on several threads through libraries built without the thread sanitizer,
+// which hand memory from one thread to another under locks that it cannot see. What their calls
+// into the C library read and write is theirs to get right; the packer's own code is still watched.
+extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
+#endif
+
 int main(int argc, char** argv) {
   constexpr std::string_view kUsage = "usage: plumtail-pack CONTENT OUTPUT [--export FOLDER]\n";
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
