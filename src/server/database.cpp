@@ -290,6 +290,8 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
+  // A rollback that failed leaves its transaction open: this one would begin within it.
+  RollBack();
   if (locked_first) {
     TakeWriteLock();
   } else {
@@ -303,7 +305,7 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
     TakeLease();
     work();
     // Work within it may have failed alone and let the rest go on.
-    if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
+    ThrowIfLost();
     EndLease();
     Query(Prepared("COMMIT")).Run();
     --depth_;
@@ -311,8 +313,8 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
   } catch (const SQLite::Exception& error) {
     --depth_;
     EndLease();
-    RollBack();
     touched_.clear();
+    RollBack();
     if (locked_first || error.getErrorCode() != SQLITE_BUSY) throw;
     return false;
   } catch (...) {
@@ -350,38 +352,81 @@ void Database::EndLease() {
   if (lease_ % 2 == 1) ++lease_;
 }
 
+// A nested transaction's savepoint, counted in the depth for as long as it is open. It ends once,
+// whichever way: released, or else undone when it goes out of scope. Where that fails, or SQLite
+// has ended the whole transaction, the transaction is lost.
+class Database::Savepoint {
+ public:
+  explicit Savepoint(Database& database) : database_(database), before_(database.touched_) {
+    // Once the whole transaction is lost, no more work may run in it: it would commit on its own.
+    database_.ThrowIfLost();
+    Query(database_.Prepared("SAVEPOINT work")).Run();
+    ++database_.depth_;
+  }
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  ~Savepoint() {
+    if (!released_) Undo();
+    --database_.depth_;
+  }
+
+  // Leaves what was written in it to the transaction around it. Should that fail, what SQLite
+  // holds of it is not known, so the whole transaction is lost.
+  void Release() {
+    const int released = Run("RELEASE work", database_.fail_next_release_);
+    if (released != SQLITE_OK) {
+      database_.Lose(released);
+      throw SQLite::Exception("a savepoint could not be released", released);
+    }
+    released_ = true;
+  }
+
+ private:
+  void Undo() noexcept {
+    database_.touched_ = std::move(before_);
+    if (database_.IsLost()) return;
+    // What it wrote would commit with the rest: the whole transaction must fail instead.
+    if (const int undone = Run(kUndo, database_.fail_next_undo_); undone != SQLITE_OK) {
+      database_.Lose(undone);
+    }
+  }
+
+  // Answers SQLite's result, or a failing disk's when a test asks for one.
+  int Run(const char* statements, bool& fail_next) noexcept {
+    return std::exchange(fail_next, false) ? SQLITE_IOERR : database_.sql_->tryExec(statements);
+  }
+
+  Database& database_;
+  TouchedAccounts before_;
+  bool released_ = false;
+};
+
 void Database::TransactWithin(const std::function<void()>& work) {
-  // Once the whole transaction is lost, no more work may run in it: it would commit on its own.
-  if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
-  Query(Prepared("SAVEPOINT work")).Run();
-  const TouchedAccounts before = touched_;
-  ++depth_;
+  Savepoint savepoint(*this);
   try {
     work();
-    --depth_;
-    Query(Prepared("RELEASE work")).Run();
   } catch (const SQLite::Exception& error) {
-    --depth_;
     // After some errors SQLite has rolled back already; and a reader that cannot become a
     // writer must run again from the start, with the lock taken first.
     if (sqlite3_get_autocommit(sql_->getHandle()) || error.getErrorCode() == SQLITE_BUSY) {
-      lost_ = error.getErrorCode();
+      Lose(error.getErrorCode());
     }
-    Undo(before);
-    throw;
-  } catch (...) {
-    --depth_;
-    Undo(before);
     throw;
   }
+  savepoint.Release();
 }
 
-void Database::Undo(const TouchedAccounts& before) {
-  touched_ = before;
-  if (sqlite3_get_autocommit(sql_->getHandle())) return;
-  const int undone = std::exchange(fail_next_undo_, false) ? SQLITE_IOERR : sql_->tryExec(kUndo);
-  // What it wrote would commit with the rest: the whole transaction must fail instead.
-  if (undone != SQLITE_OK && lost_ == SQLITE_OK) lost_ = undone;
+void Database::Lose(int error) {
+  if (lost_ == SQLITE_OK) lost_ = error;
+}
+
+bool Database::IsLost() {
+  if (sqlite3_get_autocommit(sql_->getHandle())) Lose(SQLITE_ABORT);
+  return lost_ != SQLITE_OK;
+}
+
+void Database::ThrowIfLost() {
+  if (IsLost()) throw SQLite::Exception("the transaction was lost", lost_);
 }
 
 void Database::Close() {
@@ -472,7 +517,11 @@ bool Database::StillAsGlimpsed(const Glimpse& glimpse) const {
 }
 
 void Database::RollBack() {
-  if (!sqlite3_get_autocommit(sql_->getHandle())) sql_->tryExec("ROLLBACK");
+  if (sqlite3_get_autocommit(sql_->getHandle())) return;
+  const int rolled_back = sql_->tryExec("ROLLBACK");
+  if (!sqlite3_get_autocommit(sql_->getHandle())) {
+    throw SQLite::Exception("the transaction could not be rolled back", rolled_back);
+  }
 }
 
 int Database::ChangeCount() const { return sql_->getTotalChanges(); }

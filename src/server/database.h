@@ -44,8 +44,9 @@ class Database {
   // write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);
   // For tests of a failing disk: the next undo of a nested transaction fails, leaving what it
-  // wrote in the one around it.
+  // wrote in the one around it; or the next release of one that ended well.
   void FailNextUndo() { fail_next_undo_ = true; }
+  void FailNextRelease() { fail_next_release_ = true; }
   // Rises with every row written.
   int ChangeCount() const;
   // For trips, posts and mail. It only rises, and stays below 2^31.
@@ -132,7 +133,13 @@ class Database {
   bool Attempt(const std::function<void()>& work, bool locked_first);
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
   void TransactWithin(const std::function<void()>& work);
-  void Undo(const TouchedAccounts& before);
+  // Notes the error that lost the open transaction, which must then fail or run again whole,
+  // unless one has been noted already.
+  void Lose(int error);
+  // Whether the open transaction is lost: by an error noted, or because SQLite has ended it, as it
+  // does after some errors.
+  bool IsLost();
+  void ThrowIfLost();
   // With the lookout watching, and the turn lent.
   void TakeWriteLock();
   void TakeLease();
@@ -161,6 +168,7 @@ class Database {
 
   class Copier;
   class Lookout;
+  class Savepoint;
 
   std::unique_ptr<SQLite::Database> sql_;
   // Ends before the connection closes: it copies what the connection commits.
@@ -176,9 +184,9 @@ class Database {
   // What the open transaction read and wrote of the accounts, for the view once it commits.
   TouchedAccounts touched_;
   int depth_ = 0;  // Of the transactions open, nested.
-  // The error that lost the open transaction, which must then fail or run again whole.
-  int lost_ = 0;
+  int lost_ = 0;   // See Lose.
   bool fail_next_undo_ = false;
+  bool fail_next_release_ = false;
   // The file's version as this connection saw it last: it changes when another connection
   // commits, never when this one does.
   int64_t outside_version_ = 0;

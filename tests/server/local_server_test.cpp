@@ -549,6 +549,57 @@ TEST(ServerDatabase, AnUndoThatFailsFailsTheWholeTransactionAndNoneOfItCommits) 
   EXPECT_EQ(server::Database(file).LoadPlayer(second)->hearts, 5);
 }
 
+TEST(ServerDatabase, AReleaseThatFailsFailsItsGroupAndTheNextGroupIsWhole) {
+  const TemporaryFolder folder;
+  const Path file = folder.Location() / "server.db";
+  server::Database database(file);
+  const std::vector<int64_t> keys = {
+      database.AddAccount({.uuid = "one", .serial = "1"}, "", DateTime()),
+      database.AddAccount({.uuid = "two", .serial = "2"}, "", DateTime())};
+  // Two requests in one transaction, as the server runs a group: each in a savepoint of its own,
+  // and its page's work in one within that. The releases come in this order: the first page's,
+  // the first request's, the second page's, the second request's; none fails when `failing` is
+  // past them. Answers the errors of the requests that failed alone.
+  const auto group = [&](int32_t hearts, int failing) {
+    int release = 0;
+    const auto next_release = [&] {
+      if (release++ == failing) database.FailNextRelease();
+    };
+    server::Player player;
+    player.hearts = hearts;
+    std::vector<std::string> errors;
+    database.Transact([&] {
+      for (const int64_t key : keys) {
+        try {
+          database.Transact([&] {
+            database.Transact([&] {
+              database.SavePlayer(key, player);
+              next_release();
+            });
+            next_release();
+          });
+        } catch (const SQLite::Exception& error) {
+          errors.push_back(error.what());
+        }
+      }
+    });
+    return errors;
+  };
+  const auto hearts = [&] {
+    server::Database fresh(file);
+    std::vector<int32_t> found;
+    for (const int64_t key : keys) found.push_back(fresh.LoadPlayer(key)->hearts);
+    return found;
+  };
+  EXPECT_THAT(group(1, 4), IsEmpty());
+  for (int failing = 0; failing < 4; ++failing) {
+    EXPECT_THROW(group(10 + failing, failing), SQLite::Exception) << "release " << failing;
+    EXPECT_THAT(hearts(), testing::Each(failing + 1)) << "release " << failing;
+    EXPECT_THAT(group(failing + 2, 4), IsEmpty()) << "release " << failing;
+    EXPECT_THAT(hearts(), testing::Each(failing + 2)) << "release " << failing;
+  }
+}
+
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {
   const TemporaryFolder folder;
   const Settings settings = Settings::Load();
