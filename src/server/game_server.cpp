@@ -18,6 +18,16 @@ Reply Written(std::string answer) {
   return [answer = std::move(answer)] { return answer; };
 }
 
+// Sets `player` out as a request finds it: the stored one, caught up with the time. Answers what it
+// must differ from to be saved, kept in `caught_up` when the time changed anything: what follows
+// from the time alone, every request works out again, so a page that only reads writes nothing.
+const Player& StartFrom(const Player& stored, DateTime now, Player& player,
+                        std::optional<Player>& caught_up) {
+  player = stored;
+  if (!player.CatchUp(now)) return stored;
+  return caught_up.emplace(player);
+}
+
 // Takes as long wherever they differ.
 bool IsSameSecret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -111,7 +121,8 @@ std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed
   Decided decided{.now = Now()};
   // Its room is kept for the thread's next request.
   thread_local Player player;
-  player = *committed.player;
+  std::optional<Player> caught_up;
+  const Player& start = StartFrom(*committed.player, decided.now, player, caught_up);
   Visit visit{nullptr,
               content_,
               decided.now,
@@ -120,10 +131,9 @@ std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed
               player,
               committed.posts.get(),
               committed.identity.creation_kept};
-  player.CatchUp(visit.now);
   try {
     decided.reply = call.answer(visit);
-    if (player != *committed.player) decided.saved = Database::Encode(player);
+    if (player != start) decided.saved = Database::Encode(player);
   } catch (const Refusal& refusal) {
     decided.reply = Written(call.refuse(refusal.result));
   } catch (const NeedsTurn&) {
@@ -149,11 +159,11 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   visit.account = key;
   visit.creation_kept = identity->creation_kept;
   const std::shared_ptr<const Player> stored = database_.LoadPlayer(key);
-  visit.player = *stored;
-  visit.player.CatchUp(visit.now);
+  std::optional<Player> caught_up;
+  const Player& start = StartFrom(*stored, visit.now, visit.player, caught_up);
 
   Reply reply;
-  if (Run(call, visit, reply, *stored)) {
+  if (Run(call, visit, reply, start)) {
     // What is kept is what is sent, and both wait for the commit.
     std::string answer = reply();
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
@@ -167,13 +177,13 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   return reply;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& stored) {
+bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& start) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
       reply = call.answer(visit);
       // A page that only reads writes nothing, and so takes no write lock.
-      if (visit.account != 0 && visit.player != stored) {
+      if (visit.account != 0 && visit.player != start) {
         database_.SavePlayer(visit.account, visit.player);
       }
     });

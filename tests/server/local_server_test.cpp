@@ -206,9 +206,6 @@ TEST_F(LocalServerTest, ACreationIsReplayedUntilLoginOrFor40Seconds) {
 }
 
 TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsForIt) {
-  // The first request of the day starts the day's counters, and the next forgets it as a retry.
-  Hearts();
-  Hearts();
   SQLite::Database other((folder / "server.db").string(), SQLite::OPEN_READWRITE);
   SQLite::Transaction writing(other, SQLite::TransactionBehavior::IMMEDIATE);
   for (int load = 0; load < 3; ++load) {
@@ -230,10 +227,8 @@ TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsF
 TEST_F(LocalServerTest, AReadIsAnsweredWhileAnotherGamesWriteWaitsForAnotherProcess) {
   ServerClient other = Stranger();
   other.CreateAccount("Ash");
-  // The first request of the day starts the day's counters, and the next forgets it as a retry.
-  for (ServerClient* account : {&client, &other}) {
-    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
-  }
+  // A read puts the account in the view, so that the next is answered beside the others' turns.
+  for (ServerClient* account : {&client, &other}) account->Send<UserHaveMoneyRequest>();
   SQLite::Database outside((folder / "server.db").string(), SQLite::OPEN_READWRITE);
   SQLite::Transaction writing(outside, SQLite::TransactionBehavior::IMMEDIATE);
   // On a socket of its own: the test's client waits for all of its transfers at once.
@@ -286,10 +281,8 @@ TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUn
   ServerClient other = Stranger();
   other.CreateAccount("Ash");
   const int64_t other_key = other.identity.UserKey;
-  // The first request of the day starts the day's counters, and the next forgets it as a retry.
-  for (ServerClient* account : {&client, &other}) {
-    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
-  }
+  // A read puts the account in the view, so that the next is answered beside the others' turns.
+  for (ServerClient* account : {&client, &other}) account->Send<UserHaveMoneyRequest>();
 
   const int32_t stars = Send<UserHaveMoneyRequest>().Star;
   std::atomic<bool> writing = true;
