@@ -133,6 +133,8 @@ int64_t DataVersion(SQLite::Statement& statement) {
   return query.Number(0);
 }
 
+bool IsLeased(uint64_t lease_epoch) { return lease_epoch % 2 == 1; }
+
 }  // namespace
 
 // Copies the write-ahead log into the database file on a connection and a thread of its own. SQLite
@@ -195,7 +197,7 @@ class Database::Copier {
 // A connection of its own that tells, with no turn, that nobody at all has committed to the file
 // since a look found the view whole. It sees every commit, this server's own too, so it can tell
 // nothing more; but it needs no turn, which the writer holds while it waits for another process's
-// write lock, and in that time the writer commits nothing.
+// write lock, and in that time the writer commits nothing (invariant 6).
 class Database::Lookout {
  public:
   explicit Lookout(const Path& file)
@@ -283,10 +285,10 @@ void Database::Transact(const std::function<void()>& work) {
   try {
     if (!Attempt(work, false)) Attempt(work, true);
   } catch (...) {
-    touched_.clear();
+    touched_.clear();  // The view takes in commits alone (invariant 1).
     throw;
   }
-  Close();
+  PublishCommit();
 }
 
 bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
@@ -300,12 +302,13 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
   lost_ = SQLITE_OK;
   ++depth_;
   try {
-    // As the transaction's first read: what it reads next is as of this look.
+    // As the transaction's first read: what it reads next is as of this look (invariant 8).
     seen_all_ = LookOutside();
     TakeLease();
     work();
     // Work within it may have failed alone and let the rest go on.
     ThrowIfLost();
+    // Before the commit lets the lock go (invariant 5).
     EndLease();
     Query(Prepared("COMMIT")).Run();
     --depth_;
@@ -328,12 +331,12 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
 void Database::TakeWriteLock() {
   // Another process holds it, and this may wait for it as long as the busy timeout. Meanwhile
   // nothing of this process's can commit, and readers ask the lookout whether anything has since
-  // this look.
+  // this look (invariant 6).
   const std::optional<int64_t> version = lookout_->Version();
   LookOutside();
   lookout_->Watch(version);
   try {
-    lend_turn_([&] { Query(Prepared("BEGIN IMMEDIATE")).Run(); });
+    wait_for_lock_([&] { Query(Prepared("BEGIN IMMEDIATE")).Run(); });
   } catch (...) {
     lookout_->EndWatch();
     throw;
@@ -342,14 +345,15 @@ void Database::TakeWriteLock() {
 }
 
 void Database::TakeLease() {
-  if (seen_all_ && lease_ % 2 == 0 &&
+  // Only while the write lock is held, after a first look that found nothing (invariant 5).
+  if (seen_all_ && !IsLeased(lease_epoch_) &&
       sqlite3_txn_state(sql_->getHandle(), "main") == SQLITE_TXN_WRITE) {
-    ++lease_;
+    ++lease_epoch_;
   }
 }
 
 void Database::EndLease() {
-  if (lease_ % 2 == 1) ++lease_;
+  if (IsLeased(lease_epoch_)) ++lease_epoch_;
 }
 
 // A nested transaction's savepoint, counted in the depth for as long as it is open. It ends once,
@@ -383,6 +387,7 @@ class Database::Savepoint {
 
  private:
   void Undo() noexcept {
+    // What it read or wrote is none of what commits (invariant 1).
     database_.touched_ = std::move(before_);
     if (database_.IsLost()) return;
     // What it wrote would commit with the rest: the whole transaction must fail instead.
@@ -429,7 +434,7 @@ void Database::ThrowIfLost() {
   if (IsLost()) throw SQLite::Exception("the transaction was lost", lost_);
 }
 
-void Database::Close() {
+void Database::PublishCommit() {
   view_.Keep(touched_);
   touched_.clear();
   if (checks_view_) CheckView();
@@ -473,6 +478,7 @@ Touched Database::ReadAfresh(int64_t key) {
 }
 
 bool Database::LookOutside() {
+  // Begun, for the glimpses that it serves (invariant 4).
   ++looks_;
   try {
     const int64_t outside = DataVersion(Prepared("PRAGMA data_version"));
@@ -481,13 +487,13 @@ bool Database::LookOutside() {
   } catch (const SQLite::Exception&) {
     // Not known, so none of it holds.
   }
-  view_.Clear();
+  view_.Clear();  // Invariant 3.
   return false;
 }
 
 std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
   Glimpse glimpse;
-  glimpse.lease = lease_;
+  glimpse.lease_epoch = lease_epoch_;
   glimpse.looks = looks_;
   std::optional<Committed> committed = view_.Find(key, glimpse.clears);
   if (!committed) return std::nullopt;
@@ -496,22 +502,24 @@ std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
 }
 
 bool Database::Confirm(const Glimpse& glimpse, const InTurn& in_turn) {
-  if (glimpse.lease % 2 == 1 && lease_ == glimpse.lease) return true;
+  // Invariant 5.
+  if (IsLeased(glimpse.lease_epoch) && lease_epoch_ == glimpse.lease_epoch) return true;
   // A commit of another process before the look clears the view; one after it may come after
-  // the glimpse too.
+  // the glimpse too. A look begun since the glimpse serves it (invariant 4).
   if (!lookout_->Unchanged()) {
     const bool looked = in_turn([&] {
       if (looks_ == glimpse.looks) LookOutside();
     });
-    // Else the turn waits for another process's lock, and the lookout watches since a look.
+    // Else the turn waits for another process's lock, and the lookout watches since a look
+    // (invariant 6).
     if (!looked && !lookout_->Unchanged()) return false;
   }
-  return view_.Clears() == glimpse.clears;
+  return view_.Clears() == glimpse.clears;  // Invariant 3.
 }
 
 bool Database::StillAsGlimpsed(const Glimpse& glimpse) const {
   // The view holds what the last commit left, as of the transaction's first look; what this
-  // transaction wrote before is not in it yet.
+  // transaction wrote before is not in it yet (invariant 8).
   const int64_t key = glimpse.committed.identity.key;
   return depth_ > 0 && seen_all_ && !touched_.contains(key) && view_.Holds(key, glimpse.committed);
 }
@@ -579,6 +587,7 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
+  // The same bytes, the same decoded object (invariant 7).
   if (const auto found = decoded_.find(key);
       found != decoded_.end() && found->second.bytes == bytes) {
     return Touch(key).player = found->second.player;

@@ -14,7 +14,8 @@ Path DatabaseIn(const Path& folder) {
   return folder / "server.db";
 }
 
-Reply Written(std::string answer) {
+// An answer whose bytes are known already: a stored one, or a refusal.
+Reply FixedReply(std::string answer) {
   return [answer = std::move(answer)] { return answer; };
 }
 
@@ -45,7 +46,7 @@ GameServer::GameServer(const LocalServer::Options& options)
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
     serve(pages_);
   }
-  database_.LendTurnWhileWaiting([this](const auto& wait) { turn_.Lend(wait); });
+  database_.WaitForLockThrough([this](const auto& wait) { turn_.TurnAwayWhile(wait); });
 }
 
 std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
@@ -91,11 +92,11 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   }
   // What is kept is what is sent, and both wait for the commit.
   std::string answer = decided->saved ? decided->reply() : std::string();
-  bool written = false;
+  bool committed = false;  // What it decided, once the turn has ended.
   turn_.Run([&] {
-    written = false;
+    committed = false;
     database_.Transact([&] {
-      // Decided beside the others, it needs its turn only to write.
+      // Decided beside the others, it needs its turn only to write (invariant 8).
       if (!database_.StillAsGlimpsed(*glimpse)) return;
       if (decided->saved) {
         // A copy: the turn may run it again.
@@ -104,19 +105,19 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
       } else {
         database_.ForgetReplay(key);
       }
-      written = true;
+      committed = true;
     });
   });
-  if (!written) return std::nullopt;
-  return decided->saved ? Written(std::move(answer)) : std::move(decided->reply);
+  if (!committed) return std::nullopt;
+  return decided->saved ? FixedReply(std::move(answer)) : std::move(decided->reply);
 }
 
 std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed, const Call& call,
                                                       const std::string& fingerprint) const {
   const std::shared_ptr<const Replay>& last = committed.replay;
-  if (last && last->fingerprint == fingerprint) return Decided{Written(last->answer)};
+  if (last && last->fingerprint == fingerprint) return Decided{FixedReply(last->answer)};
   if (!IsSameSecret(committed.identity.uuid, call.user->UserUUID)) {
-    return Decided{Written(call.refuse(Result::NoSuchAccount))};
+    return Decided{FixedReply(call.refuse(Result::NoSuchAccount))};
   }
   Decided decided{.now = Now()};
   // Its room is kept for the thread's next request.
@@ -135,7 +136,7 @@ std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed
     decided.reply = call.answer(visit);
     if (player != start) decided.saved = Database::Encode(player);
   } catch (const Refusal& refusal) {
-    decided.reply = Written(call.refuse(refusal.result));
+    decided.reply = FixedReply(call.refuse(refusal.result));
   } catch (const NeedsTurn&) {
     return std::nullopt;
   }
@@ -150,11 +151,11 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   // However late it comes: the client sends nothing else while it waits to resend, and each of
   // its requests has another key byte than the one before it.
   const std::shared_ptr<const Replay> last = database_.FindReplay(key);
-  if (last && last->fingerprint == visit.fingerprint) return Written(last->answer);
+  if (last && last->fingerprint == visit.fingerprint) return FixedReply(last->answer);
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
-    return Written(call.refuse(Result::NoSuchAccount));
+    return FixedReply(call.refuse(Result::NoSuchAccount));
   }
   visit.account = key;
   visit.creation_kept = identity->creation_kept;
@@ -167,7 +168,7 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
     // What is kept is what is sent, and both wait for the commit.
     std::string answer = reply();
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
-    return Written(std::move(answer));
+    return FixedReply(std::move(answer));
   }
   if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the
@@ -188,7 +189,7 @@ bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player&
       }
     });
   } catch (const Refusal& refusal) {
-    reply = Written(call.refuse(refusal.result));
+    reply = FixedReply(call.refuse(refusal.result));
     return false;
   }
   return database_.ChangeCount() != changes_before;
