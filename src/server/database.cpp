@@ -98,6 +98,11 @@ class Query {
   bool Step() { return statement_.executeStep(); }
   // Answers the number of rows changed.
   int Run() { return statement_.exec(); }
+  // For a statement that gives no rows: answers SQLite's error, or SQLITE_OK.
+  int TryRun() noexcept {
+    const int result = statement_.tryExecuteStep();
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  }
 
   std::string Bytes(int column) { return statement_.getColumn(column).getString(); }
   // Valid until the next step.
@@ -377,7 +382,9 @@ class Database::Savepoint {
   // Leaves what was written in it to the transaction around it. Should that fail, what SQLite
   // holds of it is not known, so the whole transaction is lost.
   void Release() {
-    const int released = Run("RELEASE work", database_.fail_next_release_);
+    const int released = Fails(database_.fail_next_release_)
+                             ? SQLITE_IOERR
+                             : Query(database_.Prepared("RELEASE work")).TryRun();
     if (released != SQLITE_OK) {
       database_.Lose(released);
       throw SQLite::Exception("a savepoint could not be released", released);
@@ -390,16 +397,15 @@ class Database::Savepoint {
     // What it read or wrote is none of what commits (invariant 1).
     database_.touched_ = std::move(before_);
     if (database_.IsLost()) return;
-    // What it wrote would commit with the rest: the whole transaction must fail instead.
-    if (const int undone = Run(kUndo, database_.fail_next_undo_); undone != SQLITE_OK) {
-      database_.Lose(undone);
-    }
+    // Should this fail, what it wrote would commit with the rest: the whole transaction must fail
+    // instead.
+    const int undone =
+        Fails(database_.fail_next_undo_) ? SQLITE_IOERR : database_.sql_->tryExec(kUndo);
+    if (undone != SQLITE_OK) database_.Lose(undone);
   }
 
-  // Answers SQLite's result, or a failing disk's when a test asks for one.
-  int Run(const char* statements, bool& fail_next) noexcept {
-    return std::exchange(fail_next, false) ? SQLITE_IOERR : database_.sql_->tryExec(statements);
-  }
+  // Whether a test has asked for a failing disk.
+  static bool Fails(bool& fail_next) { return std::exchange(fail_next, false); }
 
   Database& database_;
   TouchedAccounts before_;
