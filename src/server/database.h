@@ -157,7 +157,8 @@ class Database {
   // Clears the view when another process has committed since the last look, and answers whether
   // none has.
   bool LookOutside();
-  // Each read and write of what the view keeps notes it here (invariant 2).
+  // Each write of what the view keeps notes it here, as do the reads that it takes in
+  // (invariant 2).
   Touched& Touch(int64_t key) { return touched_[key]; }
 
   // The posts of the account listed last, each with its bytes, for the same reason.
