@@ -55,18 +55,19 @@ struct Touched {
 using TouchedAccounts = std::unordered_map<int64_t, Touched>;
 
 // What the last commits of this process left of the accounts that play now, for the requests that
-// only read: any thread may look while the one writer goes on.
+// only read: any thread may look while the one writer goes on. What the view relies on is numbered
+// in docs/server.md, and comments cite it as "invariant N".
 class CommittedView {
  public:
   // None unless all of it is known. `clears` is the count of Clear calls before it was found.
   std::optional<Committed> Find(int64_t key, uint64_t& clears) const;
   uint64_t Clears() const;
-  // Whether the account is known, with the same replay and player.
+  // Whether the account is known, with the same replay and the same player object (invariant 7).
   bool Holds(int64_t key, const Committed& committed) const;
 
-  // After a commit: what it touched, as it stands now.
+  // After a commit: what it touched, as it stands now (invariant 1).
   void Keep(const TouchedAccounts& touched);
-  // When another process may have written.
+  // When another process may have written (invariant 3).
   void Clear();
 
   // What differs between the view and a fresh read of the database.

@@ -98,6 +98,11 @@ class Query {
   bool Step() { return statement_.executeStep(); }
   // Answers the number of rows changed.
   int Run() { return statement_.exec(); }
+  // For a statement that gives no rows: answers SQLite's error, or SQLITE_OK.
+  int TryRun() noexcept {
+    const int result = statement_.tryExecuteStep();
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  }
 
   std::string Bytes(int column) { return statement_.getColumn(column).getString(); }
   // Valid until the next step.
@@ -132,6 +137,8 @@ int64_t DataVersion(SQLite::Statement& statement) {
   query.Step();
   return query.Number(0);
 }
+
+bool IsLeased(uint64_t lease_epoch) { return lease_epoch % 2 == 1; }
 
 }  // namespace
 
@@ -195,7 +202,7 @@ class Database::Copier {
 // A connection of its own that tells, with no turn, that nobody at all has committed to the file
 // since a look found the view whole. It sees every commit, this server's own too, so it can tell
 // nothing more; but it needs no turn, which the writer holds while it waits for another process's
-// write lock, and in that time the writer commits nothing.
+// write lock, and in that time the writer commits nothing (invariant 6).
 class Database::Lookout {
  public:
   explicit Lookout(const Path& file)
@@ -283,13 +290,15 @@ void Database::Transact(const std::function<void()>& work) {
   try {
     if (!Attempt(work, false)) Attempt(work, true);
   } catch (...) {
-    touched_.clear();
+    touched_.clear();  // The view takes in commits alone (invariant 1).
     throw;
   }
-  Close();
+  PublishCommit();
 }
 
 bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
+  // A rollback that failed leaves its transaction open: this one would begin within it.
+  RollBack();
   if (locked_first) {
     TakeWriteLock();
   } else {
@@ -298,12 +307,13 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
   lost_ = SQLITE_OK;
   ++depth_;
   try {
-    // As the transaction's first read: what it reads next is as of this look.
+    // As the transaction's first read: what it reads next is as of this look (invariant 8).
     seen_all_ = LookOutside();
     TakeLease();
     work();
     // Work within it may have failed alone and let the rest go on.
-    if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
+    ThrowIfLost();
+    // Before the commit lets the lock go (invariant 5).
     EndLease();
     Query(Prepared("COMMIT")).Run();
     --depth_;
@@ -311,8 +321,8 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
   } catch (const SQLite::Exception& error) {
     --depth_;
     EndLease();
-    RollBack();
     touched_.clear();
+    RollBack();
     if (locked_first || error.getErrorCode() != SQLITE_BUSY) throw;
     return false;
   } catch (...) {
@@ -326,12 +336,12 @@ bool Database::Attempt(const std::function<void()>& work, bool locked_first) {
 void Database::TakeWriteLock() {
   // Another process holds it, and this may wait for it as long as the busy timeout. Meanwhile
   // nothing of this process's can commit, and readers ask the lookout whether anything has since
-  // this look.
+  // this look (invariant 6).
   const std::optional<int64_t> version = lookout_->Version();
   LookOutside();
   lookout_->Watch(version);
   try {
-    lend_turn_([&] { Query(Prepared("BEGIN IMMEDIATE")).Run(); });
+    wait_for_lock_([&] { Query(Prepared("BEGIN IMMEDIATE")).Run(); });
   } catch (...) {
     lookout_->EndWatch();
     throw;
@@ -340,51 +350,97 @@ void Database::TakeWriteLock() {
 }
 
 void Database::TakeLease() {
-  if (seen_all_ && lease_ % 2 == 0 &&
+  // Only while the write lock is held, after a first look that found nothing (invariant 5).
+  if (seen_all_ && !IsLeased(lease_epoch_) &&
       sqlite3_txn_state(sql_->getHandle(), "main") == SQLITE_TXN_WRITE) {
-    ++lease_;
+    ++lease_epoch_;
   }
 }
 
 void Database::EndLease() {
-  if (lease_ % 2 == 1) ++lease_;
+  if (IsLeased(lease_epoch_)) ++lease_epoch_;
 }
 
+// A nested transaction's savepoint, counted in the depth for as long as it is open. It ends once,
+// whichever way: released, or else undone when it goes out of scope. Where that fails, or SQLite
+// has ended the whole transaction, the transaction is lost.
+class Database::Savepoint {
+ public:
+  explicit Savepoint(Database& database) : database_(database), before_(database.touched_) {
+    // Once the whole transaction is lost, no more work may run in it: it would commit on its own.
+    database_.ThrowIfLost();
+    Query(database_.Prepared("SAVEPOINT work")).Run();
+    ++database_.depth_;
+  }
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  ~Savepoint() {
+    if (!released_) Undo();
+    --database_.depth_;
+  }
+
+  // Leaves what was written in it to the transaction around it. Should that fail, what SQLite
+  // holds of it is not known, so the whole transaction is lost.
+  void Release() {
+    const int released = Fails(database_.fail_next_release_)
+                             ? SQLITE_IOERR
+                             : Query(database_.Prepared("RELEASE work")).TryRun();
+    if (released != SQLITE_OK) {
+      database_.Lose(released);
+      throw SQLite::Exception("a savepoint could not be released", released);
+    }
+    released_ = true;
+  }
+
+ private:
+  void Undo() noexcept {
+    // What it read or wrote is none of what commits (invariant 1).
+    database_.touched_ = std::move(before_);
+    if (database_.IsLost()) return;
+    // Should this fail, what it wrote would commit with the rest: the whole transaction must fail
+    // instead.
+    const int undone =
+        Fails(database_.fail_next_undo_) ? SQLITE_IOERR : database_.sql_->tryExec(kUndo);
+    if (undone != SQLITE_OK) database_.Lose(undone);
+  }
+
+  // Whether a test has asked for a failing disk.
+  static bool Fails(bool& fail_next) { return std::exchange(fail_next, false); }
+
+  Database& database_;
+  TouchedAccounts before_;
+  bool released_ = false;
+};
+
 void Database::TransactWithin(const std::function<void()>& work) {
-  // Once the whole transaction is lost, no more work may run in it: it would commit on its own.
-  if (lost_ != SQLITE_OK) throw SQLite::Exception("the transaction was lost", lost_);
-  Query(Prepared("SAVEPOINT work")).Run();
-  const TouchedAccounts before = touched_;
-  ++depth_;
+  Savepoint savepoint(*this);
   try {
     work();
-    --depth_;
-    Query(Prepared("RELEASE work")).Run();
   } catch (const SQLite::Exception& error) {
-    --depth_;
     // After some errors SQLite has rolled back already; and a reader that cannot become a
     // writer must run again from the start, with the lock taken first.
     if (sqlite3_get_autocommit(sql_->getHandle()) || error.getErrorCode() == SQLITE_BUSY) {
-      lost_ = error.getErrorCode();
+      Lose(error.getErrorCode());
     }
-    Undo(before);
-    throw;
-  } catch (...) {
-    --depth_;
-    Undo(before);
     throw;
   }
+  savepoint.Release();
 }
 
-void Database::Undo(const TouchedAccounts& before) {
-  touched_ = before;
-  if (sqlite3_get_autocommit(sql_->getHandle())) return;
-  const int undone = std::exchange(fail_next_undo_, false) ? SQLITE_IOERR : sql_->tryExec(kUndo);
-  // What it wrote would commit with the rest: the whole transaction must fail instead.
-  if (undone != SQLITE_OK && lost_ == SQLITE_OK) lost_ = undone;
+void Database::Lose(int error) {
+  if (lost_ == SQLITE_OK) lost_ = error;
 }
 
-void Database::Close() {
+bool Database::IsLost() {
+  if (sqlite3_get_autocommit(sql_->getHandle())) Lose(SQLITE_ABORT);
+  return lost_ != SQLITE_OK;
+}
+
+void Database::ThrowIfLost() {
+  if (IsLost()) throw SQLite::Exception("the transaction was lost", lost_);
+}
+
+void Database::PublishCommit() {
   view_.Keep(touched_);
   touched_.clear();
   if (checks_view_) CheckView();
@@ -428,6 +484,7 @@ Touched Database::ReadAfresh(int64_t key) {
 }
 
 bool Database::LookOutside() {
+  // Begun, for the glimpses that it serves (invariant 4).
   ++looks_;
   try {
     const int64_t outside = DataVersion(Prepared("PRAGMA data_version"));
@@ -436,13 +493,13 @@ bool Database::LookOutside() {
   } catch (const SQLite::Exception&) {
     // Not known, so none of it holds.
   }
-  view_.Clear();
+  view_.Clear();  // Invariant 3.
   return false;
 }
 
 std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
   Glimpse glimpse;
-  glimpse.lease = lease_;
+  glimpse.lease_epoch = lease_epoch_;
   glimpse.looks = looks_;
   std::optional<Committed> committed = view_.Find(key, glimpse.clears);
   if (!committed) return std::nullopt;
@@ -451,28 +508,34 @@ std::optional<Database::Glimpse> Database::Glance(int64_t key) const {
 }
 
 bool Database::Confirm(const Glimpse& glimpse, const InTurn& in_turn) {
-  if (glimpse.lease % 2 == 1 && lease_ == glimpse.lease) return true;
+  // Invariant 5.
+  if (IsLeased(glimpse.lease_epoch) && lease_epoch_ == glimpse.lease_epoch) return true;
   // A commit of another process before the look clears the view; one after it may come after
-  // the glimpse too.
+  // the glimpse too. A look begun since the glimpse serves it (invariant 4).
   if (!lookout_->Unchanged()) {
     const bool looked = in_turn([&] {
       if (looks_ == glimpse.looks) LookOutside();
     });
-    // Else the turn waits for another process's lock, and the lookout watches since a look.
+    // Else the turn waits for another process's lock, and the lookout watches since a look
+    // (invariant 6).
     if (!looked && !lookout_->Unchanged()) return false;
   }
-  return view_.Clears() == glimpse.clears;
+  return view_.Clears() == glimpse.clears;  // Invariant 3.
 }
 
 bool Database::StillAsGlimpsed(const Glimpse& glimpse) const {
   // The view holds what the last commit left, as of the transaction's first look; what this
-  // transaction wrote before is not in it yet.
+  // transaction wrote before is not in it yet (invariant 8).
   const int64_t key = glimpse.committed.identity.key;
   return depth_ > 0 && seen_all_ && !touched_.contains(key) && view_.Holds(key, glimpse.committed);
 }
 
 void Database::RollBack() {
-  if (!sqlite3_get_autocommit(sql_->getHandle())) sql_->tryExec("ROLLBACK");
+  if (sqlite3_get_autocommit(sql_->getHandle())) return;
+  const int rolled_back = sql_->tryExec("ROLLBACK");
+  if (!sqlite3_get_autocommit(sql_->getHandle())) {
+    throw SQLite::Exception("the transaction could not be rolled back", rolled_back);
+  }
 }
 
 int Database::ChangeCount() const { return sql_->getTotalChanges(); }
@@ -530,6 +593,7 @@ std::shared_ptr<const Player> Database::LoadPlayer(int64_t key) {
   Query query(Prepared("SELECT player FROM accounts WHERE account = ?"), key);
   query.Step();
   const std::string_view bytes = query.View(0);
+  // The same bytes, the same decoded object (invariant 7).
   if (const auto found = decoded_.find(key);
       found != decoded_.end() && found->second.bytes == bytes) {
     return Touch(key).player = found->second.player;

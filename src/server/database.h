@@ -36,7 +36,7 @@ class Database {
 
   // For tests: after each commit, what the view holds is compared with a fresh read of the file,
   // and a difference fails the transaction, committed though it is. A page that writes what the
-  // view keeps and does not tell it then fails every test that uses it.
+  // view keeps and does not tell it (invariant 2) then fails every test that uses it.
   static void CheckViewAtEachCommit() { checks_view_ = true; }
 
   // Commits all that `work` writes, or none of it if it throws. Transactions nest: what a nested
@@ -44,8 +44,9 @@ class Database {
   // write lock, and it may run twice, so it must start from what it reads.
   void Transact(const std::function<void()>& work);
   // For tests of a failing disk: the next undo of a nested transaction fails, leaving what it
-  // wrote in the one around it.
+  // wrote in the one around it; or the next release of one that ended well.
   void FailNextUndo() { fail_next_undo_ = true; }
+  void FailNextRelease() { fail_next_release_ = true; }
   // Rises with every row written.
   int ChangeCount() const;
   // For trips, posts and mail. It only rises, and stays below 2^31.
@@ -101,14 +102,14 @@ class Database {
   // at some moment. Any thread may take one while another uses the database, with no SQL.
   struct Glimpse {
     Committed committed;
-    uint64_t clears = 0;  // Of the view, before it.
-    uint64_t looks = 0;   // Begun before it.
-    uint64_t lease = 0;   // As it was before it.
+    uint64_t clears = 0;       // Of the view, before it.
+    uint64_t looks = 0;        // Begun before it.
+    uint64_t lease_epoch = 0;  // As it was before it.
   };
   // None when not all of it is known.
   std::optional<Glimpse> Glance(int64_t key) const;
   // Runs a piece of work in the database's turn, which the caller does not have, and answers
-  // whether it ran: not while the turn waits for another process (see LendTurnWhileWaiting).
+  // whether it ran: not while the turn waits for another process (see WaitForLockThrough).
   using InTurn = std::function<bool(const std::function<void()>& work)>;
   // Whether no other process had committed when the glimpse was taken, on any thread. Unless it
   // was taken while the writer held the file's write lock, having looked when it began, this takes
@@ -116,10 +117,10 @@ class Database {
   // or, while the turn waits for another process's write lock, asks a connection of its own
   // whether anyone has committed since the turn looked.
   bool Confirm(const Glimpse& glimpse, const InTurn& in_turn);
-  // Runs the wait for another process's write lock, in the turn, so that the turn's owner can tell
-  // those that would wait for it not to. By default it only waits.
-  using Lend = std::function<void(const std::function<void()>& wait)>;
-  void LendTurnWhileWaiting(Lend lend) { lend_turn_ = std::move(lend); }
+  // Runs the wait for another process's write lock, in the turn, so that the turn's owner can turn
+  // away those that would wait for it meanwhile. By default it only waits.
+  using LockWait = std::function<void(const std::function<void()>& wait)>;
+  void WaitForLockThrough(LockWait wait) { wait_for_lock_ = std::move(wait); }
   // In a transaction: whether the account, its replay and its player are still as glimpsed.
   bool StillAsGlimpsed(const Glimpse& glimpse) const;
 
@@ -132,14 +133,20 @@ class Database {
   bool Attempt(const std::function<void()>& work, bool locked_first);
   // In a savepoint: what fails alone leaves the rest of the transaction as it was.
   void TransactWithin(const std::function<void()>& work);
-  void Undo(const TouchedAccounts& before);
-  // With the lookout watching, and the turn lent.
+  // Notes the error that lost the open transaction, which must then fail or run again whole,
+  // unless one has been noted already.
+  void Lose(int error);
+  // Whether the open transaction is lost: by an error noted, or because SQLite has ended it, as it
+  // does after some errors.
+  bool IsLost();
+  void ThrowIfLost();
+  // With the lookout watching, and the pieces aside turned away.
   void TakeWriteLock();
   void TakeLease();
   void EndLease();
   void RollBack();
   // After each commit: shows Glance what it wrote and read.
-  void Close();
+  void PublishCommit();
   // Throws when the view holds anything that the file does not, unless another process has
   // committed since the last look: the view rightly lags behind that until the next.
   void CheckView();
@@ -150,6 +157,8 @@ class Database {
   // Clears the view when another process has committed since the last look, and answers whether
   // none has.
   bool LookOutside();
+  // Each write of what the view keeps notes it here, as do the reads that it takes in
+  // (invariant 2).
   Touched& Touch(int64_t key) { return touched_[key]; }
 
   // The posts of the account listed last, each with its bytes, for the same reason.
@@ -161,6 +170,7 @@ class Database {
 
   class Copier;
   class Lookout;
+  class Savepoint;
 
   std::unique_ptr<SQLite::Database> sql_;
   // Ends before the connection closes: it copies what the connection commits.
@@ -173,21 +183,22 @@ class Database {
   // Before the connection closes, they go.
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
 
-  // What the open transaction read and wrote of the accounts, for the view once it commits.
+  // What the open transaction read and wrote of the accounts, for the view once it commits
+  // (invariant 1).
   TouchedAccounts touched_;
   int depth_ = 0;  // Of the transactions open, nested.
-  // The error that lost the open transaction, which must then fail or run again whole.
-  int lost_ = 0;
+  int lost_ = 0;   // See Lose.
   bool fail_next_undo_ = false;
+  bool fail_next_release_ = false;
   // The file's version as this connection saw it last: it changes when another connection
   // commits, never when this one does.
   int64_t outside_version_ = 0;
   std::atomic<uint64_t> looks_ = 0;  // Begun.
-  // Odd while the open transaction holds the write lock and began with a look that found no
-  // other process's commit: none can come until it ends, before its commit.
-  std::atomic<uint64_t> lease_ = 0;
+  // Rises as each lease begins and as it ends, so it is odd while one is held: while the open
+  // transaction holds the write lock and began with a look that found no other process's commit.
+  std::atomic<uint64_t> lease_epoch_ = 0;
   bool seen_all_ = false;  // By the open transaction's first look.
-  Lend lend_turn_ = [](const std::function<void()>& wait) { wait(); };
+  LockWait wait_for_lock_ = [](const std::function<void()>& wait) { wait(); };
   CommittedView view_;
   static inline std::atomic<bool> checks_view_ = false;
 };

@@ -14,8 +14,19 @@ Path DatabaseIn(const Path& folder) {
   return folder / "server.db";
 }
 
-Reply Written(std::string answer) {
+// An answer whose bytes are known already: a stored one, or a refusal.
+Reply FixedReply(std::string answer) {
   return [answer = std::move(answer)] { return answer; };
+}
+
+// Sets `player` out as a request finds it: the stored one, caught up with the time. Answers what it
+// must differ from to be saved, kept in `caught_up` when the time changed anything: what follows
+// from the time alone, every request works out again, so a page that only reads writes nothing.
+const Player& StartFrom(const Player& stored, DateTime now, Player& player,
+                        std::optional<Player>& caught_up) {
+  player = stored;
+  if (!player.CatchUp(now)) return stored;
+  return caught_up.emplace(player);
 }
 
 // Takes as long wherever they differ.
@@ -35,7 +46,7 @@ GameServer::GameServer(const LocalServer::Options& options)
                            ServeRoomPages, ServeShopPages, ServeTripPages}) {
     serve(pages_);
   }
-  database_.LendTurnWhileWaiting([this](const auto& wait) { turn_.Lend(wait); });
+  database_.WaitForLockThrough([this](const auto& wait) { turn_.TurnAwayWhile(wait); });
 }
 
 std::optional<std::string> GameServer::Answer(std::string_view page, std::string_view body) {
@@ -81,11 +92,11 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
   }
   // What is kept is what is sent, and both wait for the commit.
   std::string answer = decided->saved ? decided->reply() : std::string();
-  bool written = false;
+  bool committed = false;  // What it decided, once the turn has ended.
   turn_.Run([&] {
-    written = false;
+    committed = false;
     database_.Transact([&] {
-      // Decided beside the others, it needs its turn only to write.
+      // Decided beside the others, it needs its turn only to write (invariant 8).
       if (!database_.StillAsGlimpsed(*glimpse)) return;
       if (decided->saved) {
         // A copy: the turn may run it again.
@@ -94,24 +105,25 @@ std::optional<Reply> GameServer::AnswerBeside(const Call& call, const std::strin
       } else {
         database_.ForgetReplay(key);
       }
-      written = true;
+      committed = true;
     });
   });
-  if (!written) return std::nullopt;
-  return decided->saved ? Written(std::move(answer)) : std::move(decided->reply);
+  if (!committed) return std::nullopt;
+  return decided->saved ? FixedReply(std::move(answer)) : std::move(decided->reply);
 }
 
 std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed, const Call& call,
                                                       const std::string& fingerprint) const {
   const std::shared_ptr<const Replay>& last = committed.replay;
-  if (last && last->fingerprint == fingerprint) return Decided{Written(last->answer)};
+  if (last && last->fingerprint == fingerprint) return Decided{FixedReply(last->answer)};
   if (!IsSameSecret(committed.identity.uuid, call.user->UserUUID)) {
-    return Decided{Written(call.refuse(Result::NoSuchAccount))};
+    return Decided{FixedReply(call.refuse(Result::NoSuchAccount))};
   }
   Decided decided{.now = Now()};
   // Its room is kept for the thread's next request.
   thread_local Player player;
-  player = *committed.player;
+  std::optional<Player> caught_up;
+  const Player& start = StartFrom(*committed.player, decided.now, player, caught_up);
   Visit visit{nullptr,
               content_,
               decided.now,
@@ -120,12 +132,11 @@ std::optional<GameServer::Decided> GameServer::Decide(const Committed& committed
               player,
               committed.posts.get(),
               committed.identity.creation_kept};
-  player.CatchUp(visit.now);
   try {
     decided.reply = call.answer(visit);
-    if (player != *committed.player) decided.saved = Database::Encode(player);
+    if (player != start) decided.saved = Database::Encode(player);
   } catch (const Refusal& refusal) {
-    decided.reply = Written(call.refuse(refusal.result));
+    decided.reply = FixedReply(call.refuse(refusal.result));
   } catch (const NeedsTurn&) {
     return std::nullopt;
   }
@@ -140,24 +151,24 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   // However late it comes: the client sends nothing else while it waits to resend, and each of
   // its requests has another key byte than the one before it.
   const std::shared_ptr<const Replay> last = database_.FindReplay(key);
-  if (last && last->fingerprint == visit.fingerprint) return Written(last->answer);
+  if (last && last->fingerprint == visit.fingerprint) return FixedReply(last->answer);
 
   const std::optional<Identity> identity = database_.FindAccount(key);
   if (!identity || !IsSameSecret(identity->uuid, call.user->UserUUID)) {
-    return Written(call.refuse(Result::NoSuchAccount));
+    return FixedReply(call.refuse(Result::NoSuchAccount));
   }
   visit.account = key;
   visit.creation_kept = identity->creation_kept;
   const std::shared_ptr<const Player> stored = database_.LoadPlayer(key);
-  visit.player = *stored;
-  visit.player.CatchUp(visit.now);
+  std::optional<Player> caught_up;
+  const Player& start = StartFrom(*stored, visit.now, visit.player, caught_up);
 
   Reply reply;
-  if (Run(call, visit, reply, *stored)) {
+  if (Run(call, visit, reply, start)) {
     // What is kept is what is sent, and both wait for the commit.
     std::string answer = reply();
     database_.KeepReplay(key, {visit.fingerprint, answer, visit.now});
-    return Written(std::move(answer));
+    return FixedReply(std::move(answer));
   }
   if (last) {
     // The next request's key byte need differ only from this one's, so a later copy of the
@@ -167,18 +178,18 @@ Reply GameServer::AnswerUser(const Call& call, Visit& visit) {
   return reply;
 }
 
-bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& stored) {
+bool GameServer::Run(const Call& call, Visit& visit, Reply& reply, const Player& start) {
   const int changes_before = database_.ChangeCount();
   try {
     database_.Transact([&] {
       reply = call.answer(visit);
       // A page that only reads writes nothing, and so takes no write lock.
-      if (visit.account != 0 && visit.player != stored) {
+      if (visit.account != 0 && visit.player != start) {
         database_.SavePlayer(visit.account, visit.player);
       }
     });
   } catch (const Refusal& refusal) {
-    reply = Written(call.refuse(refusal.result));
+    reply = FixedReply(call.refuse(refusal.result));
     return false;
   }
   return database_.ChangeCount() != changes_before;

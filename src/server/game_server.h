@@ -40,8 +40,8 @@ class GameServer {
                                 const std::string& fingerprint) const;
   Reply AnswerUser(const Call& call, Visit& visit);
   // Answers whether the handler changed anything. The player is saved when it differs from the
-  // one stored.
-  bool Run(const Call& call, Visit& visit, Reply& reply, const Player& stored);
+  // one that the request started from.
+  bool Run(const Call& call, Visit& visit, Reply& reply, const Player& start);
 
   const std::function<DateTime()> utc_now_;
   const ServerContent content_;

@@ -27,11 +27,11 @@ bool OneAtATime::RunAside(const std::function<void()>& work) {
   return !piece.turned_away;
 }
 
-void OneAtATime::Lend(const std::function<void()>& wait) {
+void OneAtATime::TurnAwayWhile(const std::function<void()>& wait) {
   std::vector<Piece*> turned_away;
   {
     const std::lock_guard hold(lock_);
-    lent_ = true;
+    turning_away_ = true;
     const auto others = std::stable_partition(waiting_.begin(), waiting_.end(),
                                               [](const Piece* piece) { return !piece->aside; });
     turned_away.assign(others, waiting_.end());
@@ -45,18 +45,18 @@ void OneAtATime::Lend(const std::function<void()>& wait) {
     wait();
   } catch (...) {
     const std::lock_guard hold(lock_);
-    lent_ = false;
+    turning_away_ = false;
     throw;
   }
   const std::lock_guard hold(lock_);
-  lent_ = false;
+  turning_away_ = false;
 }
 
 void OneAtATime::RunPiece(Piece& piece) {
   bool queued = false;
   {
     const std::lock_guard hold(lock_);
-    if (piece.aside && lent_) {
+    if (piece.aside && turning_away_) {
       piece.turned_away = true;
       return;
     }

@@ -29,11 +29,12 @@ class OneAtATime {
   void Run(const std::function<void()>& work);
   // The same for a piece that needs no run of others: it runs before the run that waits with it,
   // and its caller goes on at once. Answers false, having run nothing, while the piece that runs
-  // lends its turn.
+  // turns such pieces away.
   bool RunAside(const std::function<void()>& work);
   // Called by the piece that runs, for a wait of its own on something outside, which the pieces
-  // aside need not wait for: those that wait, and those that come until it ends, are not run.
-  void Lend(const std::function<void()>& wait);
+  // aside need not wait for: those aside that wait, and those that come until it ends, are turned
+  // away. The others wait on.
+  void TurnAwayWhile(const std::function<void()>& wait);
 
  private:
   struct Piece {
@@ -55,7 +56,7 @@ class OneAtATime {
   std::condition_variable handed_over_;
   bool taken_ = false;  // A piece runs, or the runner has the turn.
   bool runner_has_turn_ = false;
-  bool lent_ = false;
+  bool turning_away_ = false;
   bool stopping_ = false;
   std::vector<Piece*> waiting_;
   std::thread runner_;

@@ -2,13 +2,19 @@
 
 namespace plumtail::server {
 
-void Player::CatchUp(DateTime now) {
+bool Player::CatchUp(DateTime now) {
+  bool changed = false;
   if (day != now.Date()) {
     day = now.Date();
     today = {};
+    changed = true;
   }
-  if (pass && pass->LastRewardDate <= now) pass.reset();
-  std::erase_if(letters, [&](const Letter& letter) { return letter.expires <= now; });
+  if (pass && pass->LastRewardDate <= now) {
+    pass.reset();
+    changed = true;
+  }
+  return std::erase_if(letters, [&](const Letter& letter) { return letter.expires <= now; }) > 0 ||
+         changed;
 }
 
 }  // namespace plumtail::server

@@ -145,7 +145,9 @@ struct Player final {
   }
 
   // Resets the daily counters on a new day, and drops the mail and the pass that have run out.
-  void CatchUp(DateTime now);
+  // Answers whether that changed anything. It follows from the time alone, so every request works
+  // it out again, and it need not be stored.
+  bool CatchUp(DateTime now);
 };
 
 }  // namespace plumtail::server

@@ -206,9 +206,6 @@ TEST_F(LocalServerTest, ACreationIsReplayedUntilLoginOrFor40Seconds) {
 }
 
 TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsForIt) {
-  // The first request of the day starts the day's counters, and the next forgets it as a retry.
-  Hearts();
-  Hearts();
   SQLite::Database other((folder / "server.db").string(), SQLite::OPEN_READWRITE);
   SQLite::Transaction writing(other, SQLite::TransactionBehavior::IMMEDIATE);
   for (int load = 0; load < 3; ++load) {
@@ -230,10 +227,8 @@ TEST_F(LocalServerTest, APageThatOnlyReadsWaitsForNoWriterAndOneThatWritesWaitsF
 TEST_F(LocalServerTest, AReadIsAnsweredWhileAnotherGamesWriteWaitsForAnotherProcess) {
   ServerClient other = Stranger();
   other.CreateAccount("Ash");
-  // The first request of the day starts the day's counters, and the next forgets it as a retry.
-  for (ServerClient* account : {&client, &other}) {
-    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
-  }
+  // A read puts the account in the view, so that the next is answered beside the others' turns.
+  for (ServerClient* account : {&client, &other}) account->Send<UserHaveMoneyRequest>();
   SQLite::Database outside((folder / "server.db").string(), SQLite::OPEN_READWRITE);
   SQLite::Transaction writing(outside, SQLite::TransactionBehavior::IMMEDIATE);
   // On a socket of its own: the test's client waits for all of its transfers at once.
@@ -286,10 +281,8 @@ TEST_F(LocalServerTest, ReadersBesideTheWritersSeeEveryCommitInOrderAndNothingUn
   ServerClient other = Stranger();
   other.CreateAccount("Ash");
   const int64_t other_key = other.identity.UserKey;
-  // The first request of the day starts the day's counters, and the next forgets it as a retry.
-  for (ServerClient* account : {&client, &other}) {
-    for (int load = 0; load < 2; ++load) account->Send<UserHaveMoneyRequest>();
-  }
+  // A read puts the account in the view, so that the next is answered beside the others' turns.
+  for (ServerClient* account : {&client, &other}) account->Send<UserHaveMoneyRequest>();
 
   const int32_t stars = Send<UserHaveMoneyRequest>().Star;
   std::atomic<bool> writing = true;
@@ -547,6 +540,57 @@ TEST(ServerDatabase, AnUndoThatFailsFailsTheWholeTransactionAndNoneOfItCommits) 
   // The next transaction is whole again.
   database.Transact([&] { database.SavePlayer(second, player); });
   EXPECT_EQ(server::Database(file).LoadPlayer(second)->hearts, 5);
+}
+
+TEST(ServerDatabase, AReleaseThatFailsFailsItsGroupAndTheNextGroupIsWhole) {
+  const TemporaryFolder folder;
+  const Path file = folder.Location() / "server.db";
+  server::Database database(file);
+  const std::vector<int64_t> keys = {
+      database.AddAccount({.uuid = "one", .serial = "1"}, "", DateTime()),
+      database.AddAccount({.uuid = "two", .serial = "2"}, "", DateTime())};
+  // Two requests in one transaction, as the server runs a group: each in a savepoint of its own,
+  // and its page's work in one within that. The releases come in this order: the first page's,
+  // the first request's, the second page's, the second request's; none fails when `failing` is
+  // past them. Answers the errors of the requests that failed alone.
+  const auto group = [&](int32_t hearts, int failing) {
+    int release = 0;
+    const auto next_release = [&] {
+      if (release++ == failing) database.FailNextRelease();
+    };
+    server::Player player;
+    player.hearts = hearts;
+    std::vector<std::string> errors;
+    database.Transact([&] {
+      for (const int64_t key : keys) {
+        try {
+          database.Transact([&] {
+            database.Transact([&] {
+              database.SavePlayer(key, player);
+              next_release();
+            });
+            next_release();
+          });
+        } catch (const SQLite::Exception& error) {
+          errors.push_back(error.what());
+        }
+      }
+    });
+    return errors;
+  };
+  const auto hearts = [&] {
+    server::Database fresh(file);
+    std::vector<int32_t> found;
+    for (const int64_t key : keys) found.push_back(fresh.LoadPlayer(key)->hearts);
+    return found;
+  };
+  EXPECT_THAT(group(1, 4), IsEmpty());
+  for (int failing = 0; failing < 4; ++failing) {
+    EXPECT_THROW(group(10 + failing, failing), SQLite::Exception) << "release " << failing;
+    EXPECT_THAT(hearts(), testing::Each(failing + 1)) << "release " << failing;
+    EXPECT_THAT(group(failing + 2, 4), IsEmpty()) << "release " << failing;
+    EXPECT_THAT(hearts(), testing::Each(failing + 2)) << "release " << failing;
+  }
 }
 
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenItIsKilled) {

@@ -99,28 +99,28 @@ TEST(OneAtATimeTest, RunsThePiecesThatWaitTogetherAndThoseAsideAlone) {
 
 // As the server's turn does while it waits for another process's write lock: a look aside, which
 // would wait for it, is turned away and asks elsewhere, while a piece that needs the turn waits.
-TEST(OneAtATimeTest, APieceThatLendsItsTurnTurnsAwayThePiecesAsideAlone) {
+TEST(OneAtATimeTest, APieceThatWaitsOutsideTurnsAwayThePiecesAsideAlone) {
   OneAtATime one;
   std::binary_semaphore holding{0};
-  std::binary_semaphore lending{0};
+  std::binary_semaphore waiting{0};
   std::binary_semaphore waited{0};
   std::binary_semaphore go_on{0};
   std::atomic<int> ran = 0;
   std::jthread holder([&] {
     one.Run([&] {
       holding.release();
-      lending.acquire();
-      one.Lend([&] {
+      waiting.acquire();
+      one.TurnAwayWhile([&] {
         waited.release();
         go_on.acquire();
       });
     });
   });
   holding.acquire();
-  // Queued while the turn is held, and then turned away once it is lent.
+  // Queued while the turn is held, and then turned away once it waits outside.
   std::jthread queued([&] { EXPECT_FALSE(one.RunAside([&] { ++ran; })); });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  lending.release();
+  waiting.release();
   waited.acquire();
   queued.join();
   EXPECT_FALSE(one.RunAside([&] { ++ran; }));

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "base/receipt.h"
 #include "support/server_test.h"
 
@@ -354,6 +356,45 @@ TEST_F(ServerPages, DailyCountersResetAtTheServersMidnight) {
   EXPECT_EQ(std::tuple(state.login.TabjoyHeartAdTotalCount, state.login.LesserADTotalCount,
                        state.login.TourAdTotalCount),
             std::tuple(1, 1, 1));
+}
+
+TEST_F(ServerPages, APageThatOnlyReadsWritesNothingFromTheAccountsCreationOnAndAtMidnight) {
+  // Another connection finds a new version of the file after each commit that wrote.
+  SQLite::Database outside((folder / "server.db").string(), SQLite::OPEN_READONLY);
+  const auto version = [&] { return outside.execAndGet("PRAGMA data_version").getInt64(); };
+  // Answered beside the others' turns, and in a turn.
+  const std::vector<std::function<void(ServerClient&)>> reads = {
+      [](ServerClient& account) { account.Send<UserHaveMoneyRequest>(); },
+      [](ServerClient& account) { account.Send<UserDailyInitRequest>(); },
+      [](ServerClient& account) { account.Send<UserMailBoxRequest>(); },
+      [](ServerClient& account) { account.Send<UserPostListRequest>(); },
+      [](ServerClient& account) { account.Send<UserTourListRequest>(); },
+  };
+  std::vector<ServerClient> accounts;
+  for (size_t read = 0; read < reads.size(); ++read) {
+    accounts.push_back(Stranger());
+    accounts.back().CreateAccount("Ash");
+    const int64_t before = version();
+    reads[read](accounts.back());
+    reads[read](accounts.back());
+    EXPECT_EQ(version(), before) << "read " << read << " after the creation";
+  }
+
+  // What the day's first request finds reset follows from the time alone. The read after a
+  // request that wrote forgets its stored answer.
+  Send<UserVireoRewardRequest>();
+  Send<UserHaveMoneyRequest>();
+  Skip(5 * 3600);
+  for (size_t read = 0; read < reads.size(); ++read) {
+    const int64_t before = version();
+    reads[read](accounts[read]);
+    reads[read](client);
+    EXPECT_EQ(version(), before) << "read " << read << " after midnight";
+  }
+  EXPECT_EQ(Send<UserTabjoyRewardCountRequest>().TabjoyAdCount, 0);
+  Send<UserVireoRewardRequest>();
+  EXPECT_EQ(Send<UserTabjoyRewardCountRequest>().TabjoyAdCount, 1);
+  EXPECT_EQ(Send<UserDailyInitRequest>().UserDailyInit, UserDailyInit{.TabjoyAdCount = 1});
 }
 
 TEST_F(ServerPages, AReceiptPaysOnceAndThePassLasts27Days) {
