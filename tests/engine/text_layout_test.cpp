@@ -16,6 +16,12 @@ constexpr float kTolerance = 0.5f;
 const float kWidths[] = {1, 24, 60, 140, 476, INFINITY};
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r'; }
+// A mark after a space, or after a character that lets a line end whatever follows, marks nothing,
+// and a line may begin with it.
+bool MarksNothingAfter(char32_t c) {
+  return IsBlank(c) ||
+         std::u32string_view(U"\v\f\u0085\u200b\u2028\u2029").find(c) != std::u32string::npos;
+}
 
 std::u32string WithoutBlanks(std::u32string characters) {
   std::erase_if(characters, IsBlank);
@@ -48,7 +54,7 @@ void ExpectSound(const std::string& text, const TextStyle& style, float width) {
   for (size_t at = 0; const std::u32string& line : lines) {
     at = plain.find(line, at);
     ASSERT_NE(at, std::u32string::npos);
-    if (at > 0 && !IsBlank(plain[at - 1])) {
+    if (at > 0 && !MarksNothingAfter(plain[at - 1])) {
       EXPECT_GT(WidthOnOneLine(line.substr(0, 1), 20), 0);
     }
     at += line.size();
@@ -149,6 +155,104 @@ TEST_F(TextLayoutTest, RandomTextsLayOutSoundly) {
     }
     const TextStyle style{.wraps = below(4) != 0, .has_markup = below(2) == 0};
     ExpectSound(text, style, kWidths[below(std::size(kWidths))]);
+  }
+}
+
+// The texts that players bring hold any character of Unicode: each of every class below is laid
+// out as a paragraph in a box as narrow as can be, where a line ends wherever it may, and as wide
+// as a dialogue's.
+const float kNarrowAndWide[] = {1, 476};
+
+void ExpectSoundAtEachWidth(const std::u32string& text) {
+  const std::vector<uint32_t> codes(text.begin(), text.end());
+  SCOPED_TRACE(fmt::format("U+{:04X}", fmt::join(codes, " U+")));
+  const TextStyle style{};
+  for (const float width : kNarrowAndWide) ExpectSound(EncodeUtf8(text), style, width);
+}
+
+bool IsSurrogate(char32_t c) { return c >= 0xd800 && c <= 0xdfff; }
+
+TEST_F(TextLayoutTest, EveryCharacterOfTheBasicPlaneAloneBetweenLettersAndDoubled) {
+  for (char32_t c = 0; c <= 0xffff; ++c) {
+    if (IsSurrogate(c)) continue;
+    ExpectSoundAtEachWidth({c});
+    // Between Latin letters and between Japanese ones, whose lines follow rules of their own.
+    ExpectSoundAtEachWidth(c % 2 == 0 ? std::u32string{U'a', c, U'z'}
+                                      : std::u32string{U'ね', c, U'猫'});
+    ExpectSoundAtEachWidth({c, c});
+    if (HasFailure()) return;
+  }
+}
+
+// Every character of the plane of emoji and game symbols, and a sample of the rest.
+TEST_F(TextLayoutTest, CharactersOfTheOtherPlanesAloneAndBesideLetters) {
+  constexpr char32_t kSampleStep = 61;
+  std::vector<char32_t> characters;
+  for (char32_t c = 0x1f000; c <= 0x1ffff; ++c) characters.push_back(c);
+  for (char32_t c = 0x10000 + kSampleStep / 2; c <= 0x10ffff; c += kSampleStep) {
+    if (c < 0x1f000 || c > 0x1ffff) characters.push_back(c);
+  }
+  for (const char32_t c : characters) {
+    ExpectSoundAtEachWidth({c});
+    ExpectSoundAtEachWidth({U'a', c});
+    ExpectSoundAtEachWidth({c, U'猫'});
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(TextLayoutTest, NoncharactersInsideAName) {
+  std::vector<char32_t> noncharacters;
+  for (char32_t c = 0xfdd0; c <= 0xfdef; ++c) noncharacters.push_back(c);
+  for (char32_t plane = 0; plane <= 0x10; ++plane) {
+    noncharacters.push_back(plane << 16 | 0xfffe);
+    noncharacters.push_back(plane << 16 | 0xffff);
+  }
+  for (const char32_t c : noncharacters) {
+    ExpectSoundAtEachWidth(U"Mi" + std::u32string{c} + U"ki");
+    ExpectSoundAtEachWidth(U"ミ" + std::u32string{c} + U"ケ");
+  }
+}
+
+// The characters that join others or pair with them, and what they join: every triple of one or
+// two of each kind, and triples drawn at random from all of them.
+TEST_F(TextLayoutTest, TriplesOfCharactersThatJoinOrPair) {
+  const std::u32string kinds =
+      U"a猫가1\U0001F431\U0001F469\u2764\U0001F3F4"  // What the others join or mark.
+      U"\U0001F1EF\U0001F1F5\u200d\u200c"            // Regional indicators, the joiners.
+      U"\ufe0e\ufe0f\U000E0100"                      // Variation selectors.
+      U"\U0001F3FB\U0001F3FF"                        // Skin tones.
+      U"\U000E0067\U000E007F"                        // Tags, and their end.
+      U"\u0301\u3099\u20e3\ufffd\ufeff"              // Marks, the replacement and the BOM.
+      U" \u00a0\u2003\u200b\u3000\t\u2028\u2029"     // Spaces and separators.
+      U"\u200f\u202e\u2067\u2069";                   // Bidirectional controls.
+  std::u32string all = kinds;
+  const auto add = [&](char32_t first, char32_t last) {
+    for (char32_t c = first; c <= last; ++c) all += c;
+  };
+  add(0x1f1e6, 0x1f1ff);  // Every regional indicator,
+  add(0xfe00, 0xfe0f);    // variation selector,
+  add(0xe0100, 0xe01ef);
+  add(0x1f3fb, 0x1f3ff);  // skin tone,
+  add(0xe0001, 0xe0001);  // tag,
+  add(0xe0020, 0xe007f);
+  add(0x300, 0x36f);  // the combining marks of Latin and some of other scripts,
+  all += U"\u0345\u0489\u05b0\u0610\u064b\u093c\u0e31\u1ab0\u1dc0\u20d0\u302a\ufe20";
+  add(0x2000, 0x200a);  // every kind of space,
+  all += U"\u1680\u180e\u202f\u205f\n\r\v\f\u0085";
+  add(0x200e, 0x200f);  // and every bidirectional control.
+  add(0x202a, 0x202e);
+  add(0x2066, 0x2069);
+  all += U"\u061c";
+  for (const char32_t a : kinds) {
+    for (const char32_t b : kinds) {
+      for (const char32_t c : kinds) ExpectSoundAtEachWidth({a, b, c});
+    }
+  }
+  constexpr int kDrawn = 20000;
+  std::mt19937 chance(39);
+  const auto any = [&] { return all[chance() % all.size()]; };
+  for (int drawn = 0; drawn < kDrawn; ++drawn) {
+    ExpectSoundAtEachWidth({any(), any(), any()});
   }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/text_layout.h"
 
-#include <linebreak.h>
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
@@ -81,6 +80,7 @@ bool IsAlphanumeric(char32_t c) {
 bool IsStop(char32_t c) {
   return std::u32string_view(U"、。，．！？：；").find(c) != std::u32string_view::npos;
 }
+bool IsEllipsis(char32_t c) { return c == U'…' || c == U'‥'; }
 // The particles of one kana that rarely begin a word.
 bool IsParticle(char32_t c) {
   return std::u32string_view(U"はがにのへ").find(c) != std::u32string_view::npos;
@@ -104,17 +104,12 @@ bool IsSmallKana(char32_t c) {
          (c >= 0x31f0 && c <= 0x31ff);
 }
 
-// Where the words of Japanese and Chinese text begin: a dictionary finds them. The iterator is made
-// at the first such text, and then serves every one, on the main thread.
-std::vector<bool> WordStarts(const std::u32string& codes) {
-  static const std::unique_ptr<icu::BreakIterator> words = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
-    return U_SUCCESS(status) ? std::move(made) : nullptr;
-  }();
-  std::vector<bool> starts(codes.size() + 1, true);
-  if (!words) return starts;
+// Where an ICU iterator finds boundaries: before each character, and at the end. The iterators are
+// made at their first use, and then serve every text, on the main thread; one that could not be
+// made finds a boundary everywhere.
+std::vector<bool> Boundaries(icu::BreakIterator* iterator, const std::u32string& codes) {
+  std::vector<bool> boundaries(codes.size() + 1, true);
+  if (!iterator) return boundaries;
   icu::UnicodeString text;
   std::vector<size_t> character_at;  // Of each UTF-16 unit.
   for (size_t i = 0; i < codes.size(); ++i) {
@@ -122,18 +117,40 @@ std::vector<bool> WordStarts(const std::u32string& codes) {
     character_at.resize(text.length(), i);
   }
   character_at.push_back(codes.size());
-  words->setText(text);
-  std::fill(starts.begin(), starts.end(), false);
-  for (int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
-    starts[character_at[at]] = true;
-  return starts;
+  iterator->setText(text);
+  std::fill(boundaries.begin(), boundaries.end(), false);
+  for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next())
+    boundaries[character_at[at]] = true;
+  return boundaries;
+}
+
+template <auto kCreate>
+icu::BreakIterator* Iterator(const icu::Locale& locale) {
+  static const std::unique_ptr<icu::BreakIterator> made = [&] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> iterator(kCreate(locale, status));
+    return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+  }();
+  return made.get();
+}
+
+// Where the words of Japanese and Chinese text begin: a dictionary finds them.
+std::vector<bool> WordStarts(const std::u32string& codes) {
+  return Boundaries(Iterator<&icu::BreakIterator::createWordInstance>(icu::Locale::getJapanese()),
+                    codes);
+}
+
+// Where the rules of line breaking, which cover every character of Unicode, let a line begin: a
+// line never begins with a closing bracket, a small kana or a mark that belongs to the character
+// before it, nor within a pair of regional indicators or an emoji joined with others.
+std::vector<bool> LineStarts(const std::u32string& codes) {
+  return Boundaries(Iterator<&icu::BreakIterator::createLineInstance>(icu::Locale::getRoot()),
+                    codes);
 }
 
 void Measure(Characters& characters, bool bold) {
   const std::u32string& codes = characters.codes;
-  std::vector<char> allowed(codes.size());
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), nullptr,
-                       allowed.data());
+  const std::vector<bool> line_starts = LineStarts(codes);
   characters.ideographic = std::ranges::any_of(codes, IsLetter);
   const bool has_kana = std::ranges::any_of(codes, IsKana);
   // The words are asked for before each letter, stop, bracket and wide form of Japanese and
@@ -149,7 +166,10 @@ void Measure(Characters& characters, bool bold) {
     Break& rank = characters.breaks[i];
     // Korean has spaces between words, and reads badly when a line ends anywhere else.
     const bool within_word = !IsBlank(codes[i]) && (IsHangul(codes[i]) || IsHangul(next));
-    if (allowed[i] != LINEBREAK_ALLOWBREAK || within_word || IsSmallKana(next)) {
+    // A pause after a full stop begins the next sentence, and may begin its line: "ありがとう！
+    // …ひとつ". The rules of line breaking keep an ellipsis with whatever stands before it.
+    const bool pause_begins = IsStop(codes[i]) && IsEllipsis(next);
+    if ((!line_starts[i + 1] && !pause_begins) || within_word || IsSmallKana(next)) {
       rank = Break::kNever;
     } else if (IsBlank(codes[i])) {
       rank = Break::kBetween;
