@@ -47,12 +47,13 @@ constexpr size_t kMostHeld = 16 * 1024;
 
 bool WouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
-// Whether the client has acknowledged every byte written, the end of the writing included. Nothing
-// tells of that as it happens.
+// Whether the client has acknowledged every byte written, the end of the writing included.
 bool HasAllBeenTaken(socket_t socket) {
   int unacknowledged = 0;
   return ioctl(socket, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
 }
+
+// Nothing tells of the client's acknowledgement as it comes, so a close looks again this often.
 constexpr auto kLookAgain = std::chrono::milliseconds(5);
 
 }  // namespace
@@ -138,8 +139,8 @@ void Connection::Finish(Clock::duration most) {
   while (Clock::now() < until) {
     const ssize_t got = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
     if (got > 0 || (got < 0 && errno == EINTR)) continue;
-    // Once the client has all, what it sends after the close is what it cannot have asked for
-    // in time: the reset then drops nothing.
+    // Once the client has acknowledged everything, a reset for what it sends later drops nothing
+    // of the answers.
     if (got == 0 || !WouldWait() || HasAllBeenTaken(socket_)) break;
     Await(socket_, POLLIN, std::min(until, Clock::now() + kLookAgain));
   }

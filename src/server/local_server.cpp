@@ -68,8 +68,8 @@ class OpenConnections {
   bool ended_ = false;
 };
 
-// The library's server, but for the way that it reads requests (see Connection): its read
-// time-out is the time that a whole request may take to come.
+// The library's server, but for the way that it reads requests, writes answers and closes a
+// connection (see Connection), within the limits that it is given.
 class HttpServer final : public httplib::Server {
  public:
   explicit HttpServer(const LocalServer::Limits& limits) : limits_(limits) {}

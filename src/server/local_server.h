@@ -29,11 +29,11 @@ class LocalServer {
   static constexpr time_t kLifeSeconds = 1;
   static constexpr time_t kIdleSeconds = 1;
   // On loopback a whole request takes well under a millisecond, and a client reads its answer at
-  // once. One that is slower than these is dropped: a request must have come whole within the
-  // first of its first byte; each part of an answer must be taken within the second, and the
-  // whole answer within the third of its first byte, as one that took a byte now and then would
-  // else keep its thread for as long as it liked. The largest answer, a bundle of 5.3 MB, goes to
-  // a reader on loopback in milliseconds.
+  // once. One that is slower is dropped: a request must have come whole within kArrivalSeconds of
+  // its first byte, and a client must take each part of an answer within kSendSeconds and the
+  // whole answer within kAnswerSeconds of its first byte, as one that took a byte now and then
+  // would else keep its thread for as long as it liked. The largest answer, a bundle of 5.3 MB,
+  // goes to a reader on loopback in milliseconds.
   static constexpr time_t kArrivalSeconds = 3;
   static constexpr time_t kSendSeconds = 3;
   static constexpr time_t kAnswerSeconds = 10;
