@@ -540,42 +540,58 @@ TEST_F(LocalServerTest, AClientThatTakesALargeBundleSlowlyIsDroppedWithWhatIsLef
   EXPECT_EQ(Hearts(), 100);
 }
 
-TEST_F(LocalServerTest, AConnectionsLastAnswerAndThoseBeforeItReachAClientThatSentMore) {
+TEST_F(LocalServerTest, AConnectionsLastAnswerAndThoseBeforeItReachAClientThatSendsMore) {
   // The largest answer and a booking come last before the connection's end, while the client has
-  // not yet read them, and has sent as many requests again, which are never answered.
+  // not yet read them, and has sent as many requests again, which are never answered: at once, or
+  // one by one as it reads, after the server has stopped reading.
   constexpr size_t kLast = LocalServer::kRequestsOnAConnection;
-  // However long the server takes over the requests before.
-  const std::unique_ptr<LocalServer> server = Limited({.life = std::chrono::minutes(1)});
-  ServerClient game(settings, server->Address());
-  game.CreateAccount("Ash");
   const auto [path, size] = LargestResource();
-  const std::string frame = game.Frame(kOneHeart);
-  std::string first;
-  for (size_t request = 1; request <= kLast - 2; ++request) first += GetRequest("/ads/");
-  first += GetRequest(path) + PostRequest("/UserItemWithTypeAcquire.aspx", frame);
   std::string more;
   for (size_t request = 0; request < kLast; ++request) more += GetRequest("/ads/");
+  for (const bool one_by_one : {false, true}) {
+    // However long the server takes over the requests before.
+    const std::unique_ptr<LocalServer> server = Limited({.life = std::chrono::minutes(1)});
+    ServerClient game(settings, server->Address());
+    game.CreateAccount("Ash");
+    const std::string frame = game.Frame(kOneHeart);
+    std::string first;
+    for (size_t request = 1; request <= kLast - 2; ++request) first += GetRequest("/ads/");
+    first += GetRequest(path) + PostRequest("/UserItemWithTypeAcquire.aspx", frame);
 
-  // Room for little, so that most of the last answers wait in the server's system.
-  const int socket = ConnectTo(server->Address(), 16 * 1024);
-  ASSERT_EQ(send(socket, first.data(), first.size(), MSG_NOSIGNAL), std::ssize(first));
-  // Sent once the server has read the first, so that they wait unread beside its answers.
-  std::string received = ReceiveUntil(socket, "\r\n\r\n", std::chrono::seconds(5));
-  ASSERT_EQ(send(socket, more.data(), more.size(), MSG_NOSIGNAL), std::ssize(more));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  received += ReceiveUntil(socket, "", std::chrono::seconds(20));
-  close(socket);
+    // Room for little, so that most of the last answers wait in the server's system.
+    const int socket = ConnectTo(server->Address(), 16 * 1024);
+    ASSERT_EQ(send(socket, first.data(), first.size(), MSG_NOSIGNAL), std::ssize(first));
+    // Sent once the server has read the first, so that they wait unread beside its answers.
+    std::string received = ReceiveUntil(socket, "\r\n\r\n", std::chrono::seconds(5));
+    const auto send_more = [&, socket] {
+      const size_t step = one_by_one ? more.size() / kLast : more.size();
+      for (size_t sent = 0; sent < more.size(); sent += step) {
+        if (send(socket, &more[sent], step, MSG_NOSIGNAL) < 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    };
+    std::jthread sending;
+    if (one_by_one) {
+      sending = std::jthread(send_more);
+    } else {
+      send_more();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    received += ReceiveUntil(socket, "", std::chrono::seconds(20));
+    if (sending.joinable()) sending.join();
+    close(socket);
 
-  std::string_view rest;
-  const std::vector<Answer> answers = WholeAnswers(received, rest);
-  ASSERT_EQ(answers.size(), kLast);
-  EXPECT_THAT(rest, IsEmpty());
-  EXPECT_EQ(answers[kLast - 2].body.size(), size);
-  EXPECT_THAT(answers.back().head, testing::HasSubstr("\r\nConnection: close\r\n"));
-  // The booked answer, as a resend of the booking gets it.
-  EXPECT_EQ(answers.back().body,
-            Fetch({server->Address() + "/UserItemWithTypeAcquire.aspx", frame}).body);
-  EXPECT_EQ(game.Send<UserHaveMoneyRequest>().Heart, 101);
+    std::string_view rest;
+    const std::vector<Answer> answers = WholeAnswers(received, rest);
+    ASSERT_EQ(answers.size(), kLast) << one_by_one;
+    EXPECT_THAT(rest, IsEmpty()) << one_by_one;
+    EXPECT_EQ(answers[kLast - 2].body.size(), size) << one_by_one;
+    EXPECT_THAT(answers.back().head, testing::HasSubstr("\r\nConnection: close\r\n"));
+    // The booked answer, as a resend of the booking gets it.
+    EXPECT_EQ(answers.back().body,
+              Fetch({server->Address() + "/UserItemWithTypeAcquire.aspx", frame}).body);
+    EXPECT_EQ(game.Send<UserHaveMoneyRequest>().Heart, 101);
+  }
 }
 
 TEST_F(LocalServerTest, AReaderThatTakesALittleOfEachSendInTimeIsDroppedWhenTheAnswersTimeIsUp) {
