@@ -48,7 +48,7 @@ class LocalServer {
   // many games that connect at once, and its system would try again a whole second later.
   static constexpr int kBacklog = SOMAXCONN;
 
-  // The times above; a test shortens them, so as not to wait for seconds.
+  // The times above, which a test may set to its own, so as not to wait for seconds.
   struct Limits {
     using Span = std::chrono::milliseconds;
     Span life = std::chrono::seconds(kLifeSeconds);
