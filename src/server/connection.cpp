@@ -1,7 +1,9 @@
 #include "server/connection.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -44,6 +46,15 @@ void AddressOf(socket_t socket, bool own, std::string& ip, int& port) {
 constexpr size_t kMostHeld = 16 * 1024;
 
 bool WouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// Whether the client has acknowledged every byte written, the end of the writing included.
+bool HasAllBeenTaken(socket_t socket) {
+  int unacknowledged = 0;
+  return ioctl(socket, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
+}
+
+// Nothing tells of the client's acknowledgement as it comes, so a close looks again this often.
+constexpr auto kLookAgain = std::chrono::milliseconds(5);
 
 }  // namespace
 
@@ -120,6 +131,20 @@ bool Connection::SendAll(const char* bytes, size_t size) {
     }
   }
   return true;
+}
+
+void Connection::Finish(Clock::duration most) {
+  shutdown(socket_, SHUT_WR);
+  const Clock::time_point until = Clock::now() + most;
+  while (Clock::now() < until) {
+    const ssize_t got = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+    if (got > 0 || (got < 0 && errno == EINTR)) continue;
+    // Once the client has acknowledged everything, a reset for what it sends later drops nothing
+    // of the answers.
+    if (got == 0 || !WouldWait() || HasAllBeenTaken(socket_)) break;
+    Await(socket_, POLLIN, std::min(until, Clock::now() + kLookAgain));
+  }
+  taken_ = held_ = 0;
 }
 
 const Connection::Address& Connection::Known(std::optional<Address>& known, socket_t socket,

@@ -33,6 +33,10 @@ class Connection final : public httplib::Stream {
   // Whether a write could not all go in time. What the system still holds of it is of no use to
   // the client, which has only part of its answer.
   bool IsAbandoned() const { return abandoned_; }
+  // Once the last answer has been flushed: stops writing, and reads and drops what the client
+  // still sends until it has taken everything written, it closes, or `most` has passed. A socket
+  // closed with bytes unread is reset, and a reset drops what the system has yet to send.
+  void Finish(Clock::duration most);
 
   bool is_readable() const override;
   bool is_writable() const override;

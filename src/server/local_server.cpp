@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestBody = 1 << 20;
-// On loopback a whole request takes well under a millisecond, and a client reads its answer at
-// once. One that is slower than this is dropped, so that it holds no thread for long.
-constexpr time_t kArrivalSeconds = 3;
-constexpr time_t kWriteSeconds = 3;
 
 // Not a text type, which the library would compress and send without the file's own length.
 constexpr const char* kBytesType = "application/octet-stream";
@@ -72,10 +68,12 @@ class OpenConnections {
   bool ended_ = false;
 };
 
-// The library's server, but for the way that it reads requests (see Connection): its read
-// time-out is the time that a whole request may take to come.
+// The library's server, but for the way that it reads requests, writes answers and closes a
+// connection (see Connection), within the limits that it is given.
 class HttpServer final : public httplib::Server {
  public:
+  explicit HttpServer(const LocalServer::Limits& limits) : limits_(limits) {}
+
   void WidenBacklog() { ::listen(svr_sock_, LocalServer::kBacklog); }
 
   // Stops listening, and ends the connections once their answers in flight have gone.
@@ -87,37 +85,40 @@ class HttpServer final : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t socket) override {
     if (open_.Enter(socket)) {
-      if (!Serve(socket)) {
-        // The connection is reset, and the rest of the answer that the system holds dropped,
-        // rather than sent on for as long as the client takes.
-        const linger reset{.l_onoff = 1, .l_linger = 0};
-        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-      }
+      Serve(socket);
       open_.Leave(socket);
     }
-    shutdown(socket, SHUT_RDWR);
     close(socket);
     return true;
   }
 
-  // False when an answer could not all go in time.
-  bool Serve(socket_t socket) {
+  // Up to the connection's close.
+  void Serve(socket_t socket) {
     using Clock = server::Connection::Clock;
-    using std::chrono::seconds;
-    server::Connection connection(socket, seconds(write_timeout_sec_),
-                                  seconds(LocalServer::kAnswerSeconds));
+    server::Connection connection(socket, limits_.send, limits_.answer);
+    const Clock::time_point life_ends = Clock::now() + limits_.life;
     bool closed = false;
-    for (size_t left = keep_alive_max_count_;
+    for (size_t left = LocalServer::kRequestsOnAConnection;
          left > 0 && !closed && svr_sock_ != INVALID_SOCKET &&
-         connection.AwaitRequest(seconds(keep_alive_timeout_sec_));
+         connection.AwaitRequest(limits_.idle);
          --left) {
-      connection.ExpectRequestBy(Clock::now() + seconds(read_timeout_sec_));
-      if (!process_request(connection, left == 1, closed, nullptr) || !connection.Flush()) break;
+      // The answer tells the client that this was the last, so that it sends no more here.
+      const bool last = left == 1 || Clock::now() >= life_ends;
+      connection.ExpectRequestBy(Clock::now() + limits_.arrival);
+      if (!process_request(connection, last, closed, nullptr) || !connection.Flush()) break;
     }
     connection.Flush();
-    return !connection.IsAbandoned();
+    if (connection.IsAbandoned()) {
+      // The connection is reset, and the rest of the answer that the system holds dropped,
+      // rather than sent on for as long as the client takes.
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    } else {
+      connection.Finish(limits_.closing);
+    }
   }
 
+  const LocalServer::Limits limits_;
   OpenConnections open_;
 };
 
@@ -126,8 +127,8 @@ class HttpServer final : public httplib::Server {
 class LocalServer::Listener {
  public:
   explicit Listener(const Options& options)
-      : content_folder_(options.content_folder), game_(options) {
-    Configure();
+      : content_folder_(options.content_folder), game_(options), http_(options.limits) {
+    Configure(options.limits);
     Bind(options.port);
     thread_ = std::thread([this] {
       http_.listen_after_bind();
@@ -148,15 +149,14 @@ class LocalServer::Listener {
   using Request = httplib::Request;
   using Response = httplib::Response;
 
-  void Configure() {
+  void Configure(const Limits& limits) {
     http_.new_task_queue = [] { return new server::GrowingPool(kThreads); };
     http_.set_socket_options(AllowQuickRestart);
     http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(kLargestBody);
+    // Only for what each answer says of them.
     http_.set_keep_alive_max_count(kRequestsOnAConnection);
-    http_.set_keep_alive_timeout(kIdleSeconds);
-    http_.set_read_timeout(kArrivalSeconds);
-    http_.set_write_timeout(kWriteSeconds);
+    http_.set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
 
     http_.Get("/+ads/", [this](const Request&, Response& response) { ServeAds(response); });
     http_.Get(".*", std::bind_front(&Listener::ServeFile, this));

@@ -40,11 +40,38 @@ int ConnectTo(const std::string& address, int room = 0) {
   return socket;
 }
 
-// What the server sends until `end` has come, it closes the connection, or `wait` has passed.
-std::string ReceiveUntil(int socket, std::string_view end, std::chrono::milliseconds wait) {
+struct Answer {
+  std::string head;
+  std::string body;
+};
+
+// The answers that have come whole, in order, from the bytes that a connection received; `rest` is
+// what follows the last of them.
+std::vector<Answer> WholeAnswers(std::string_view received, std::string_view& rest) {
+  std::vector<Answer> answers;
+  constexpr std::string_view kLength = "\r\nContent-Length: ";
+  for (size_t head_ends = 0; (head_ends = received.find("\r\n\r\n")) != std::string_view::npos;) {
+    Answer answer{.head = std::string(received.substr(0, head_ends + 2)), .body = ""};
+    const size_t length_at = answer.head.find(kLength);
+    const size_t length = length_at == std::string::npos
+                              ? 0
+                              : std::stoul(answer.head.substr(length_at + kLength.size()));
+    if (received.size() - head_ends - 4 < length) break;
+    answer.body = received.substr(head_ends + 4, length);
+    received.remove_prefix(head_ends + 4 + length);
+    answers.push_back(std::move(answer));
+  }
+  rest = received;
+  return answers;
+}
+
+// What the server sends until `enough` holds for it, the server closes the connection, or `wait`
+// has passed.
+std::string Receive(int socket, std::chrono::milliseconds wait,
+                    const std::function<bool(std::string_view)>& enough) {
   std::string received;
   const auto until = std::chrono::steady_clock::now() + wait;
-  while (received.find(end) == std::string::npos) {
+  while (!enough(received)) {
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
     pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
@@ -55,6 +82,47 @@ std::string ReceiveUntil(int socket, std::string_view end, std::chrono::millisec
     received.append(bytes, static_cast<size_t>(got));
   }
   return received;
+}
+
+// Until `end` has come; with no `end`, until the server closes or `wait` has passed.
+std::string ReceiveUntil(int socket, std::string_view end, std::chrono::milliseconds wait) {
+  return Receive(socket, wait, [end](std::string_view received) {
+    return !end.empty() && received.find(end) != std::string_view::npos;
+  });
+}
+
+// The answer to the one request that the connection is waiting for, if it comes whole.
+std::optional<Answer> ReceiveAnswer(int socket, std::chrono::milliseconds wait) {
+  std::string_view rest;
+  std::vector<Answer> answers = WholeAnswers(
+      Receive(socket, wait,
+              [&](std::string_view received) { return !WholeAnswers(received, rest).empty(); }),
+      rest);
+  if (answers.empty()) return std::nullopt;
+  return std::move(answers.front());
+}
+
+std::string GetRequest(std::string_view path) {
+  return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+}
+
+std::string PostRequest(std::string_view path, std::string_view body) {
+  return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", path,
+                     body.size(), body);
+}
+
+// The largest file that the server serves, as its path under the address, and its size.
+std::pair<std::string, uintmax_t> LargestResource() {
+  const Path resources = InstallFolder() / "server/resources";
+  Path largest;
+  uintmax_t size = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(resources)) {
+    if (file.is_regular_file() && file.file_size() > size) {
+      largest = file.path();
+      size = file.file_size();
+    }
+  }
+  return {"/" + std::filesystem::relative(largest, resources).string(), size};
 }
 
 // A client that sends a request's bytes one at a time with a pause after each, on a connection of
@@ -103,8 +171,62 @@ class Trickle {
   std::jthread thread_;
 };
 
+// A client that keeps every limit, but only just: on a connection of its own, which it opens
+// again whenever the server ends it, it sends a request's first byte, and the rest shortly before
+// the request must have come whole; it takes the answer at once, and waits almost as long as a
+// connection may be idle before the next.
+class Dawdler {
+ public:
+  Dawdler(std::string address, std::string request, const LocalServer::Limits& limits)
+      : address_(std::move(address)),
+        request_(std::move(request)),
+        arrival_(limits.arrival * 6 / 10),
+        idle_(limits.idle * 6 / 10),
+        thread_([this] { Dawdle(); }) {}
+  ~Dawdler() { stopping_ = true; }
+
+  bool WasAnswered() const { return answered_; }
+
+ private:
+  void Dawdle() {
+    while (!stopping_) {
+      int socket = -1;
+      try {
+        socket = ConnectTo(address_);
+      } catch (const std::runtime_error&) {
+        return;  // The server has stopped.
+      }
+      for (bool kept = true; kept && !stopping_;) {
+        kept = send(socket, request_.data(), 1, MSG_NOSIGNAL) == 1;
+        std::this_thread::sleep_for(arrival_);
+        const ssize_t rest = std::ssize(request_) - 1;
+        kept = kept && send(socket, request_.data() + 1, rest, MSG_NOSIGNAL) == rest;
+        const std::optional<Answer> answer =
+            kept ? ReceiveAnswer(socket, std::chrono::seconds(20)) : std::nullopt;
+        answered_ = answered_ || answer;
+        kept = answer && answer->head.find("\r\nConnection: close\r\n") == std::string::npos;
+        if (kept) std::this_thread::sleep_for(idle_);
+      }
+      close(socket);
+    }
+  }
+
+  const std::string address_;
+  const std::string request_;
+  const std::chrono::milliseconds arrival_;
+  const std::chrono::milliseconds idle_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<bool> answered_ = false;
+  std::jthread thread_;
+};
+
 class LocalServerTest : public ServerTest {
  protected:
+  // A server of its own, whose limits the test sets.
+  std::unique_ptr<LocalServer> Limited(const LocalServer::Limits& limits) {
+    return std::make_unique<LocalServer>(LocalServer::Options{
+        .settings = settings, .data_folder = folder / "limited", .limits = limits});
+  }
   HttpResult Get(const std::string& path) { return Fetch({local_server.Address() + path}); }
   int StatusOf(const std::string& path, std::string body, std::vector<std::string> headers = {}) {
     return Fetch({local_server.Address() + path, std::move(body), std::move(headers)}).status;
@@ -234,10 +356,7 @@ TEST_F(LocalServerTest, AReadIsAnsweredWhileAnotherGamesWriteWaitsForAnotherProc
   // On a socket of its own: the test's client waits for all of its transfers at once.
   const std::string frame = other.Frame(kOneHeart);
   const int socket = ConnectTo(local_server.Address());
-  const std::string request = fmt::format(
-      "POST /UserItemWithTypeAcquire.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-      "Content-Length: {}\r\n\r\n{}",
-      frame.size(), frame);
+  const std::string request = PostRequest("/UserItemWithTypeAcquire.aspx", frame);
   ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
   // Time for the gift to take the database's turn and wait there for the lock.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -370,8 +489,7 @@ TEST_F(LocalServerTest, AStoredRecordThatCannotBeReadIsTheServersFailureAndIsLog
 TEST_F(LocalServerTest, ASlowOrSilentClientIsDroppedAndTheOthersAreAnsweredMeanwhile) {
   // More of them than the threads that once served everyone.
   constexpr int kSlow = 8;
-  const std::string request =
-      "POST /Login.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nabcd";
+  const std::string request = PostRequest("/Login.aspx", "abcd");
   std::vector<std::unique_ptr<Trickle>> slow;
   for (int client = 0; client < kSlow; ++client) {
     slow.push_back(
@@ -391,18 +509,9 @@ TEST_F(LocalServerTest, ASlowOrSilentClientIsDroppedAndTheOthersAreAnsweredMeanw
 TEST_F(LocalServerTest, AClientThatTakesALargeBundleSlowlyIsDroppedWithWhatIsLeftOfItsAnswer) {
   // The largest answer that there is, taken a kilobyte at a time: once the server has given up on
   // the client, the system must not go on sending it the answer for as long as it takes.
-  Path largest;
-  uintmax_t size = 0;
-  for (const auto& file :
-       std::filesystem::recursive_directory_iterator(InstallFolder() / "server/resources")) {
-    if (file.is_regular_file() && file.file_size() > size) {
-      largest = file.path();
-      size = file.file_size();
-    }
-  }
-  const std::string path = std::filesystem::relative(largest, InstallFolder() / "server/resources");
+  const auto [path, size] = LargestResource();
   const int socket = ConnectTo(local_server.Address(), 4096);
-  const std::string request = "GET /" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string request = GetRequest(path);
   ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
   const auto given_up =
       std::chrono::steady_clock::now() + std::chrono::seconds(3 * LocalServer::kAnswerSeconds);
@@ -422,6 +531,140 @@ TEST_F(LocalServerTest, AClientThatTakesALargeBundleSlowlyIsDroppedWithWhatIsLef
   EXPECT_LT(taken, size);
   // Meanwhile and after, the others are answered.
   EXPECT_EQ(Hearts(), 100);
+}
+
+TEST_F(LocalServerTest, AConnectionsLastAnswerAndThoseBeforeItReachAClientThatSendsMore) {
+  // The largest answer and a booking come last before the connection's end, while the client has
+  // not yet read them, and has sent as many requests again, which are never answered: at once, or
+  // one by one as it reads, after the server has stopped reading.
+  constexpr size_t kLast = LocalServer::kRequestsOnAConnection;
+  const auto [path, size] = LargestResource();
+  std::string more;
+  for (size_t request = 0; request < kLast; ++request) more += GetRequest("/ads/");
+  for (const bool one_by_one : {false, true}) {
+    // However long the server takes over the requests before.
+    const std::unique_ptr<LocalServer> server = Limited({.life = std::chrono::minutes(1)});
+    ServerClient game(settings, server->Address());
+    game.CreateAccount("Ash");
+    const std::string frame = game.Frame(kOneHeart);
+    std::string first;
+    for (size_t request = 1; request <= kLast - 2; ++request) first += GetRequest("/ads/");
+    first += GetRequest(path) + PostRequest("/UserItemWithTypeAcquire.aspx", frame);
+
+    // Room for little, so that most of the last answers wait in the server's system.
+    const int socket = ConnectTo(server->Address(), 16 * 1024);
+    ASSERT_EQ(send(socket, first.data(), first.size(), MSG_NOSIGNAL), std::ssize(first));
+    // Sent once the server has read the first, so that they wait unread beside its answers.
+    std::string received = ReceiveUntil(socket, "\r\n\r\n", std::chrono::seconds(5));
+    const auto send_more = [&, socket] {
+      const size_t step = one_by_one ? more.size() / kLast : more.size();
+      for (size_t sent = 0; sent < more.size(); sent += step) {
+        if (send(socket, &more[sent], step, MSG_NOSIGNAL) < 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    };
+    std::jthread sending;
+    if (one_by_one) {
+      sending = std::jthread(send_more);
+    } else {
+      send_more();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    received += ReceiveUntil(socket, "", std::chrono::seconds(20));
+    if (sending.joinable()) sending.join();
+    close(socket);
+
+    std::string_view rest;
+    const std::vector<Answer> answers = WholeAnswers(received, rest);
+    ASSERT_EQ(answers.size(), kLast) << one_by_one;
+    EXPECT_THAT(rest, IsEmpty()) << one_by_one;
+    EXPECT_EQ(answers[kLast - 2].body.size(), size) << one_by_one;
+    EXPECT_THAT(answers.back().head, testing::HasSubstr("\r\nConnection: close\r\n"));
+    // The booked answer, as a resend of the booking gets it.
+    EXPECT_EQ(answers.back().body,
+              Fetch({server->Address() + "/UserItemWithTypeAcquire.aspx", frame}).body);
+    EXPECT_EQ(game.Send<UserHaveMoneyRequest>().Heart, 101);
+  }
+}
+
+TEST_F(LocalServerTest, AReaderThatTakesALittleOfEachSendInTimeIsDroppedWhenTheAnswersTimeIsUp) {
+  // It takes a little every few milliseconds, so that each send goes on soon, but the whole answer
+  // would take it minutes. The time of an answer is made shorter than the wait of one send, so
+  // that a drop before that wait is up is the answer's.
+  using std::chrono::milliseconds;
+  const LocalServer::Limits limits{.answer = milliseconds(1000)};
+  ASSERT_GT(limits.send, 2 * limits.answer);
+  const std::unique_ptr<LocalServer> server = Limited(limits);
+  const auto [path, size] = LargestResource();
+  const int socket = ConnectTo(server->Address(), 16 * 1024);
+  const std::string request = GetRequest(path);
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point given_up = Clock::now() + 2 * limits.send;
+  std::optional<Clock::time_point> first;
+  Clock::time_point last;
+  size_t taken = 0;
+  bool dropped = false;
+  while (!dropped && Clock::now() < given_up) {
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    if (poll(&watched, 1, 100) <= 0) continue;
+    char bytes[1024];
+    const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+    last = Clock::now();
+    if (!first) first = last;
+    dropped = got <= 0;
+    taken += static_cast<size_t>(std::max<ssize_t>(got, 0));
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  close(socket);
+  EXPECT_TRUE(dropped);
+  EXPECT_LT(taken, size);
+  ASSERT_TRUE(first);
+  EXPECT_GE(last - *first, limits.answer - milliseconds(100));
+  EXPECT_LT(last - *first, limits.send);
+}
+
+TEST_F(LocalServerTest, TheGameSendsNothingTwiceOrLostOnAConnectionThatEndsWithEachAnswer) {
+  // Each request begins after the life, and is the connection's last.
+  const std::unique_ptr<LocalServer> server = Limited({.life = std::chrono::milliseconds(0)});
+  ServerClient game(settings, server->Address());
+  game.CreateAccount("Ash");
+  for (int gift = 0; gift < 20; ++gift) game.Send(kOneHeart);
+  EXPECT_EQ(game.Send<UserHaveMoneyRequest>().Heart, 120);
+}
+
+TEST_F(LocalServerTest, AClientIsAnsweredSoonWhileEveryThreadServesAClientThatKeepsEveryLimit) {
+  using std::chrono::milliseconds;
+  // The life as it is; the rest shortened, so that the dawdlers are not all day about it.
+  const LocalServer::Limits limits{
+      .idle = milliseconds(300), .arrival = milliseconds(500), .closing = milliseconds(200)};
+  // The server stops first, and the dawdlers with it.
+  std::vector<std::unique_ptr<Dawdler>> dawdlers;
+  const std::unique_ptr<LocalServer> server = Limited(limits);
+  ServerClient game(settings, server->Address());
+  game.CreateAccount("Ash");
+  for (size_t thread = 0; thread < LocalServer::kThreads; ++thread) {
+    dawdlers.push_back(std::make_unique<Dawdler>(server->Address(), GetRequest("/ads/"), limits));
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::ranges::all_of(dawdlers, &Dawdler::WasAnswered) &&
+         std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  ASSERT_TRUE(std::ranges::all_of(dawdlers, &Dawdler::WasAnswered));
+
+  // Within the longest that a dawdler may hold its thread, and a second for a loaded machine: it
+  // may begin a request just before the life is up, and another, its last, after an idle wait.
+  const int socket = ConnectTo(server->Address());
+  const std::string request =
+      PostRequest("/UserHaveMoney.aspx", game.Frame(UserHaveMoneyRequest()));
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  const std::optional<Answer> answer =
+      ReceiveAnswer(socket, limits.life + 2 * limits.arrival + limits.idle + limits.closing +
+                                std::chrono::seconds(1));
+  close(socket);
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->head.starts_with("HTTP/1.1 200 OK\r\n"));
 }
 
 TEST_F(LocalServerTest, AClientThatWaitsToBeToldToGoOnIsToldBeforeItSendsTheBody) {
