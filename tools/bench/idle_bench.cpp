@@ -73,8 +73,13 @@ void IdleInRoom(benchmark::State& state) {
   IdleAfter(state, [](Player& player) { player.Tap("buttonMyRoom"); });
 }
 // A night's rain, which a fifth of the nights bring, falls over the whole map.
-void IdleInTheRain(benchmark::State& state) {
-  IdleAfter(state, [](Player&) { Stage::Get().Root().Find("fx_Rain")->SetActive(true); });
+void Rain(Player&) { Stage::Get().Root().Find("fx_Rain")->SetActive(true); }
+void IdleInTheRain(benchmark::State& state) { IdleAfter(state, Rain); }
+void IdleUnderMenuInTheRain(benchmark::State& state) {
+  IdleAfter(state, [](Player& player) {
+    Rain(player);
+    Ui().OpenMainMenu({});
+  });
 }
 void IdleOnTitle(benchmark::State& state) {
   IdleAfter(state, [](Player& player) {
@@ -87,6 +92,10 @@ BENCHMARK(IdleUnderMenu)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)
 BENCHMARK(IdleOnFeed)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 BENCHMARK(IdleInRoom)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 BENCHMARK(IdleInTheRain)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+BENCHMARK(IdleUnderMenuInTheRain)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTenSeconds)
+    ->UseRealTime();
 BENCHMARK(IdleOnTitle)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 
 }  // namespace
