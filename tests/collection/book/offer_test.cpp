@@ -87,7 +87,7 @@ TEST_F(OfferTest, AStoredOfferIsAnnouncedOnceAndKeepsItsButton) {
 }
 
 TEST_F(OfferTest, TheAnnouncementSaysANameThatLooksLikeMarkupAsTyped) {
-  for (const char* name : {"</color>", "<color=x>", "<<"}) {
+  for (const char* name : {"</color>", "<color=x>", "<<", "{1}", "[/]"}) {
     main.User.NickName = name;
     Roll();
     Offer().ShowExtentionPictureFX();
