@@ -131,8 +131,7 @@ void PushKey(const SDL_Keysym& key) {
 }
 
 // What of `rect` an item above `item` may leave in sight: nothing where one paints all of it
-// opaque, and less where one paints it opaque across its width or height. Other holes that would
-// cut it into several pieces are left alone, as more rectangles cost more passes than they save.
+// opaque, and less where one paints it opaque across its width or height.
 std::optional<Rect> Trimmed(const Renderer::Survey& survey, size_t item, Rect rect) {
   for (const Renderer::Survey::Cover& cover : survey.covers) {
     if (cover.item <= item) continue;
@@ -148,9 +147,10 @@ std::optional<Rect> Trimmed(const Renderer::Survey& survey, size_t item, Rect re
   return rect;
 }
 
-// The same, but where one item above paints most of it, as a window does over the rain that falls
-// across the whole screen, what is left is the strips around that: four passes over thin strips
-// cost far less than one over the whole.
+// The same, and where one item above paints at least half of what is left, as the menu's panel
+// does over the rain that falls across the whole window, the strips around it: four passes over
+// thin strips cost far less than one over the whole. Other holes that would cut it into pieces are
+// left alone, as more rectangles cost more passes than they save.
 std::vector<Rect> Seen(const Renderer::Survey& survey, size_t item, const Rect& rect) {
   constexpr float kMostOfIt = 0.5f;
   const auto area = [](const Rect& r) { return r.IsEmpty() ? 0 : r.Size().x * r.Size().y; };
