@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "core/data/lookups.h"
+#include "core/main_system.h"
+#include "engine/render/text_layout.h"
 #include "ui/interface_manager.h"
 
 namespace plumtail {
@@ -37,5 +39,7 @@ bool AcceptNicknameOrTell(std::string_view nickname) {
   if (problem) Ui().OpenDialogue(Text(*problem));
   return !problem;
 }
+
+std::string ShownNickname() { return EscapeMarkup(MainSystem::Instance().User.NickName); }
 
 }  // namespace plumtail

@@ -72,6 +72,15 @@ void IdleOnFeed(benchmark::State& state) {
 void IdleInRoom(benchmark::State& state) {
   IdleAfter(state, [](Player& player) { player.Tap("buttonMyRoom"); });
 }
+// A night's rain, which a fifth of the nights bring, falls over the whole map.
+void Rain(Player&) { Stage::Get().Root().Find("fx_Rain")->SetActive(true); }
+void IdleInTheRain(benchmark::State& state) { IdleAfter(state, Rain); }
+void IdleUnderMenuInTheRain(benchmark::State& state) {
+  IdleAfter(state, [](Player& player) {
+    Rain(player);
+    Ui().OpenMainMenu({});
+  });
+}
 void IdleOnTitle(benchmark::State& state) {
   IdleAfter(state, [](Player& player) {
     Stage::Get().LoadScene("Update");
@@ -82,6 +91,11 @@ BENCHMARK(IdleAtHome)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->U
 BENCHMARK(IdleUnderMenu)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 BENCHMARK(IdleOnFeed)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 BENCHMARK(IdleInRoom)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+BENCHMARK(IdleInTheRain)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
+BENCHMARK(IdleUnderMenuInTheRain)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTenSeconds)
+    ->UseRealTime();
 BENCHMARK(IdleOnTitle)->Unit(benchmark::kMillisecond)->Iterations(kTenSeconds)->UseRealTime();
 
 }  // namespace

@@ -27,6 +27,12 @@ std::string Resolved(std::string_view text) {
   return Layouts::Get().find_text(std::string(text.substr(1)));
 }
 
+// As it shows: a text of the game's without its markup, and the script's own as it stands, as a
+// name that looks like markup shows as typed.
+std::string Shown(std::string_view text) {
+  return text.starts_with('@') ? PlainText(Resolved(text)) : std::string(text);
+}
+
 std::optional<Vec2> PointOn(std::string_view name) {
   for (const Ref<Node>& node : screen::Matches(name)) {
     const Ref<ScrollView> list = node->Parent() ? node->Parent()->GetAbove<ScrollView>() : nullptr;
@@ -200,7 +206,7 @@ void Player::Back() { Send({Kind::Back}); }
 
 bool Player::Sees(std::string_view name, std::string_view text) const {
   return std::ranges::any_of(screen::Matches(name), [&](const Ref<Node>& node) {
-    return text.empty() || Contains(screen::TextOf(*node), PlainText(Resolved(text)));
+    return text.empty() || Contains(screen::TextOf(*node), Shown(text));
   });
 }
 

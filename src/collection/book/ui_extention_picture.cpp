@@ -17,6 +17,7 @@
 #include "net/calls/ajax_trip.h"
 #include "net/calls/ajax_user_data.h"
 #include "ui/interface_manager.h"
+#include "ui/nickname.h"
 #include "ui/prompts.h"
 
 namespace plumtail {
@@ -163,10 +164,9 @@ void UI_ExtentionPicture::DestroyExtentionPicture() {
 void UI_ExtentionPicture::ShowExtentionPictureFX() {
   const Row* offer = Offer();
   if (!offer) return;
-  Ui().ShowFX_ExtentionPicture(
-      IconOf(*offer),
-      Text(kAnnouncement, MainSystem::Instance().User.NickName, CatOf(*offer)["name"]),
-      Guard([this] { OpenOffer(); }));
+  Ui().ShowFX_ExtentionPicture(IconOf(*offer),
+                               Text(kAnnouncement, ShownNickname(), CatOf(*offer)["name"]),
+                               Guard([this] { OpenOffer(); }));
   SetAnnouncementPending(false);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "home/hud/ui_main_top.h"
 #include "ui/interface_manager.h"
+#include "ui/nickname.h"
 
 namespace plumtail {
 namespace {
@@ -56,7 +57,7 @@ void UI_FxStartTrip::ShowFx(const std::vector<std::string>& itemIDs, Callback<> 
                             Callback<> resultHandlerInterfaceManager) {
   resultHandler_ = std::move(resultHandler);
   resultHandlerInterfaceManager_ = std::move(resultHandlerInterfaceManager);
-  Find<Label>("catName")->SetText(MainSystem::Instance().User.NickName);
+  Find<Label>("catName")->SetText(ShownNickname());
   Find<Label>("catTalk")->SetText(Text(itemIDs.empty() ? kFarewellLight : kFarewellPacked));
   Find(itemIDs.empty() ? "catSpriteLight" : "catSpritePacked")->SetActive(true);
   ShowItems(itemIDs);

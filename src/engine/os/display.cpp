@@ -131,9 +131,8 @@ void PushKey(const SDL_Keysym& key) {
 }
 
 // What of `rect` an item above `item` may leave in sight: nothing where one paints all of it
-// opaque, and less where one paints it opaque across its width or height. Holes that would cut it
-// into several pieces are left alone, as more rectangles cost more passes than they save.
-std::optional<Rect> Seen(const Renderer::Survey& survey, size_t item, Rect rect) {
+// opaque, and less where one paints it opaque across its width or height.
+std::optional<Rect> Trimmed(const Renderer::Survey& survey, size_t item, Rect rect) {
   for (const Renderer::Survey::Cover& cover : survey.covers) {
     if (cover.item <= item) continue;
     const Rect& hole = cover.pixels;
@@ -146,6 +145,35 @@ std::optional<Rect> Seen(const Renderer::Survey& survey, size_t item, Rect rect)
     if (rect.IsEmpty()) return std::nullopt;
   }
   return rect;
+}
+
+// The same, and where one item above paints at least half of what is left, as the menu's panel
+// does over the rain that falls across the whole window, the strips around it: four passes over
+// thin strips cost far less than one over the whole. Other holes that would cut it into pieces are
+// left alone, as more rectangles cost more passes than they save.
+std::vector<Rect> Seen(const Renderer::Survey& survey, size_t item, const Rect& rect) {
+  constexpr float kMostOfIt = 0.5f;
+  const auto area = [](const Rect& r) { return r.IsEmpty() ? 0 : r.Size().x * r.Size().y; };
+  const std::optional<Rect> seen = Trimmed(survey, item, rect);
+  if (!seen) return {};
+  Rect hole{};
+  for (const Renderer::Survey::Cover& cover : survey.covers) {
+    const Rect part = cover.pixels.Intersection(*seen);
+    if (cover.item > item && area(part) > area(hole)) hole = part;
+  }
+  if (area(hole) < kMostOfIt * area(*seen)) return {*seen};
+  const Rect& all = *seen;
+  const Rect strips[] = {{all.min, {all.max.x, hole.min.y}},
+                         {{all.min.x, hole.max.y}, all.max},
+                         {{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                         {{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}};
+  std::vector<Rect> parts;
+  for (const Rect& strip : strips) {
+    if (const auto part = strip.IsEmpty() ? std::nullopt : Trimmed(survey, item, strip)) {
+      parts.push_back(*part);
+    }
+  }
+  return parts;
 }
 
 // The parts of the window that differ between two frames, as whole-pixel rectangles. Each costs
@@ -180,7 +208,7 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
     changes.push_back(rect);
   };
   const auto add_item = [&](const Renderer::Survey& survey, size_t item) {
-    if (const auto seen = Seen(survey, item, survey.reaches[item])) add(*seen);
+    for (const Rect& seen : Seen(survey, item, survey.reaches[item])) add(seen);
   };
   // Items that came or went between the two frames are skipped over, so long as they are few.
   constexpr size_t kLookAhead = 4;
@@ -478,6 +506,9 @@ void Display::Present() {
   shown_ = std::move(survey);
   Draw(changes);
   ++pictures_shown_;
+  for (const Rect& change : changes) {
+    pixels_drawn_ += static_cast<int64_t>(change.Size().x) * static_cast<int64_t>(change.Size().y);
+  }
   graphics.renderer->EndFrame(painter_);
   if (graphics.back_buffer_copier) {
     SDL_RenderFlush(device);

@@ -60,6 +60,8 @@ class Display : public Service<Display> {
   Unlikeness UnlikeAFreshPicture();
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
+  // And how many of the window's pixels it drew for them.
+  int64_t PixelsDrawn() const { return pixels_drawn_; }
   // Passes the window's input on to Input.
   void PollEvents(const std::function<void(Request)>& on_request);
 
@@ -86,6 +88,7 @@ class Display : public Service<Display> {
   Color bars_{0x5b / 255.f, 0x3a / 255.f, 0x4a / 255.f};
   Renderer::Survey shown_;
   int64_t pictures_shown_ = 0;
+  int64_t pixels_drawn_ = 0;
   std::unique_ptr<Graphics> graphics_;
 };
 

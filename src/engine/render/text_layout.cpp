@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kOpenColor = "<color=";
 constexpr std::string_view kCloseColor = "</color>";
+// Stands for one '<', which then begins no markup.
+constexpr std::string_view kEscapedOpen = "<<";
 
 // How well a line may end after a character, the worst first. Japanese and Chinese write no spaces,
 // so a line may end after almost any character; their readers still see words, and Japanese
@@ -45,6 +47,12 @@ Characters ReadMarkup(std::string_view text, bool has_markup) {
   Characters characters;
   std::optional<Color> color;
   while (!text.empty()) {
+    if (has_markup && text.starts_with(kEscapedOpen)) {
+      characters.codes += U'<';
+      characters.colors.push_back(color);
+      text.remove_prefix(kEscapedOpen.size());
+      continue;
+    }
     if (has_markup && text.starts_with(kCloseColor)) {
       color.reset();
       text.remove_prefix(kCloseColor.size());
@@ -366,5 +374,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, s
 }
 
 std::string PlainText(std::string_view text) { return EncodeUtf8(ReadMarkup(text, true).codes); }
+
+std::string EscapeMarkup(std::string_view text) { return Replace(text, "<", kEscapedOpen); }
 
 }  // namespace plumtail

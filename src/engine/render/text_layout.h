@@ -16,7 +16,7 @@ struct TextStyle {
   float min_size = 20;
   bool bold = true;
   bool wraps = true;
-  // Whether "<color=#rrggbb>...</color>" colours the words inside.
+  // Whether "<color=#rrggbb>...</color>" colours the words inside; then "<<" stands for '<'.
   bool has_markup = true;
   float line_height = 1.35f;
   // 0 is left or bottom, 1 is right or top.
@@ -45,5 +45,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box,
 
 // The text without its colour markup.
 std::string PlainText(std::string_view text);
+// A text that is to show as it stands inside a text with markup, whatever it holds, such as what a
+// player typed: PlainText of the result is `text`.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace plumtail

@@ -38,9 +38,11 @@ void Label::SetShownCount(size_t count) {
   if (std::exchange(shown_, count) != count) layout_.reset();
 }
 
-size_t Label::CharacterCount() const { return plumtail::CharacterCount(PlainText(text_)); }
+std::string Label::Plain() const { return style_.has_markup ? PlainText(text_) : text_; }
 
-std::string Label::ShownText() const { return FirstCharacters(PlainText(text_), shown_); }
+size_t Label::CharacterCount() const { return plumtail::CharacterCount(Plain()); }
+
+std::string Label::ShownText() const { return FirstCharacters(Plain(), shown_); }
 
 void Label::SetStyle(const TextStyle& style) {
   style_ = style;

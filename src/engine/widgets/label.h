@@ -36,6 +36,8 @@ class Label final : public Widget {
  private:
   void Configure(const LayoutElement& element) override;
   const TextLayout& LayOut(Vec2 size);
+  // The text as it shows, its markup read if it has any.
+  std::string Plain() const;
 
   std::string text_;
   TextStyle style_;

@@ -23,6 +23,7 @@
 #include "social/feed/ui_check_badge_heart_icon.h"
 #include "social/feed/ui_sns_content_slot.h"
 #include "ui/interface_manager.h"
+#include "ui/nickname.h"
 #include "ui/prompts.h"
 #include "ui/views/pager.h"
 
@@ -78,7 +79,7 @@ void SNS_Manager::StartSNS() {
 
   followerCount_ = CountFriends(Followers());
   Find<Image>("MyIcon")->SetSprite(ProfilePicture(MyCat()));
-  Find<Label>("MyName")->SetText(MainSystem::Instance().User.NickName);
+  Find<Label>("MyName")->SetText(ShownNickname());
   ShowSortType();
   InitSNSPanel();
   scrollView_->ScrollToTop();

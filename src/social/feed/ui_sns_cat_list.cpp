@@ -10,6 +10,7 @@
 #include "social/feed/followers.h"
 #include "social/feed/sns_manager.h"
 #include "ui/interface_manager.h"
+#include "ui/nickname.h"
 
 namespace plumtail {
 namespace {
@@ -58,7 +59,7 @@ void UI_SNS_CatListSlot::Show(const Row& catData) {
   Find("myCatPanel")->SetActive(is_mine);
   Find("friendCatPanel")->SetActive(!is_mine);
   Find("buttonEventList")->SetActive(is_mine || !ReplayableStoriesOf(cat_id_).empty());
-  if (is_mine) return Find<Label>("myCatName")->SetText(game.User.NickName);
+  if (is_mine) return Find<Label>("myCatName")->SetText(ShownNickname());
 
   Find<Label>("catName")->SetText(catData["name"]);
   Find<Label>("catText")->SetText(catData.Lines("text"));

@@ -57,7 +57,7 @@ void UI_SNS_MyInfo::DestoryUI() {
 void UI_SNS_MyInfo::UpdateMyProfile() {
   const MainSystem& game = MainSystem::Instance();
   Find<Image>("myIcon")->SetSprite(ProfilePicture(MyCat()));
-  Find<Label>("myName")->SetText(game.User.NickName);
+  Find<Label>("myName")->SetText(ShownNickname());
   Find<Image>("townFrame")->SetSprite(game.SpriteTownFrame(game.User.TownFrameID));
   Find<Label>("townFrameName")->SetText(Db().DB_TownFrameByID[game.User.TownFrameID]["name"]);
   Find<Label>("eventCount")->SetText(Text(kStoriesSeen, CountStoriesSeen()));

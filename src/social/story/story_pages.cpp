@@ -1,12 +1,12 @@
 #include "social/story/story_pages.h"
 
 #include "base/text.h"
-#include "core/main_system.h"
+#include "ui/nickname.h"
 
 namespace plumtail {
 
 std::string PageWords(const Row& page, std::string_view column) {
-  return Replace(page.Lines(column), "[name]", MainSystem::Instance().User.NickName);
+  return Replace(page.Lines(column), "[name]", ShownNickname());
 }
 
 }  // namespace plumtail

@@ -86,6 +86,19 @@ TEST_F(OfferTest, AStoredOfferIsAnnouncedOnceAndKeepsItsButton) {
   player.Absent("checkExtentionUse");
 }
 
+TEST_F(OfferTest, TheAnnouncementSaysANameThatLooksLikeMarkupAsTyped) {
+  for (const char* name : {"</color>", "<color=x>", "<<", "{1}", "[/]"}) {
+    main.User.NickName = name;
+    Roll();
+    Offer().ShowExtentionPictureFX();
+    player.Until("Fx_ExtentionPicture/ButtonClose");
+    EXPECT_EQ(player.TextOf("Fx_ExtentionPicture/textMessage"),
+              std::string(name) + " bumped into Ginger\nalong the way!");
+    player.Tap("Fx_ExtentionPicture/ButtonClose");
+    player.Tap("ButtonNo");
+  }
+}
+
 TEST_F(OfferTest, AStoredOfferThatTheTableLacksIsDropped) {
   Roll();
   MainSystem::SaveLocal_String(kOfferKey, "9199_01_3");

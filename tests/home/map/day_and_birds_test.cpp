@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/clock.h"
 #include "engine/widgets/image.h"
 #include "home/map/birds.h"
 #include "home/map/day_and_night_manager.h"
@@ -69,6 +70,35 @@ TEST_F(DayAndBirdsTest, ANightBringsRainOrFirefliesOrNeitherAndDayClearsThem) {
     EXPECT_EQ(effects(), "");
   }
   EXPECT_THAT(seen, testing::ElementsAre("", "fireflies", "rain"));
+}
+
+// Where every node under `node` stands and how it shows.
+std::string PoseOf(const Node& node) {
+  std::string pose = fmt::format("{} {} {} {} {} {};", node.name, node.place.offset.x,
+                                 node.place.offset.y, node.scale.x, node.rotation, node.opacity);
+  for (const Ref<Node>& child : node.Children()) pose += PoseOf(*child);
+  return pose;
+}
+
+// The rain falls over the whole window. Moving with every frame, it had every frame draw all of the
+// map again, and the game at rest in the rain took four cores where there is no graphics card.
+TEST_F(DayAndBirdsTest, RainAndFirefliesMoveOnlyAtTheScenerysSteps) {
+  for (const char* effect : {"fx_Rain", "fx_LightBug"}) {
+    const Ref<Node> node = Named(effect);
+    node->SetActive(true);
+    player.Step();
+    std::string pose = PoseOf(*node);
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      player.Step();
+      if (std::exchange(pose, PoseOf(*node)) == pose) continue;
+      ++moves;
+      EXPECT_TRUE(Clock::Get().IsStep(Clock::kSceneryStepsASecond))
+          << effect << ", frame " << frame;
+    }
+    EXPECT_GE(moves, 10) << effect << " stood still";
+    node->SetActive(false);
+  }
 }
 
 TEST_F(DayAndBirdsTest, TappedBirdsLeaveTheMapOnceAndComeBackWithAReset) {
