@@ -222,6 +222,19 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
   return changes;
 }
 
+// Whether the window has changed its size since the events were last polled.
+bool ResizeHasCome() {
+  constexpr int kMostEvents = 64;
+  SDL_PumpEvents();
+  SDL_Event events[kMostEvents];
+  const int count =
+      SDL_PeepEvents(events, kMostEvents, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  return count < 0 || count == kMostEvents ||
+         std::any_of(events, events + count, [](const SDL_Event& event) {
+           return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+         });
+}
+
 // Copies rectangles of a visible window's back buffer to the screen, leaving the back buffer as
 // it was, through the OpenGL driver's extension for that on X11. Tests false where there is none,
 // as on other desktops.
@@ -305,6 +318,11 @@ struct Display::Graphics {
   // and leaves that one behind.
   bool window_keeps_picture = false;
   BackBufferCopier back_buffer_copier;
+  // The size of the back buffer that the copier copies from, where it is known. The driver reads
+  // the window's size only after a swap, and until then copies from a back buffer of the old
+  // size: drawn upside down by the difference, and past its end where the window grew, which X
+  // answers with an error that ends the game.
+  glm::ivec2 back_buffer_size{};
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -467,6 +485,13 @@ void Display::Present() {
     graphics.picture_is_current = false;
     Invalidate();
   }
+  const bool new_back_buffer = graphics.back_buffer_copier && graphics.back_buffer_size != window;
+  if (new_back_buffer) {
+    // One swap has the driver size the back buffer afresh, at the first drawing after it, and
+    // loses the picture.
+    SDL_RenderPresent(device);
+    Invalidate();
+  }
 
   const Rect target = CanvasInPixels();
   painter_.Clear();
@@ -481,6 +506,13 @@ void Display::Present() {
   graphics.renderer->EndFrame(painter_);
   if (graphics.back_buffer_copier) {
     SDL_RenderFlush(device);
+    if (new_back_buffer) {
+      // The driver took the size that X gave the window as it drew, and X has told of each
+      // change before it answered: where none has come since `window` was read, that is the
+      // back buffer's size. Otherwise the next frame swaps again, at the size that came.
+      if (ResizeHasCome()) return;
+      graphics.back_buffer_size = window;
+    }
     for (const Rect& change : changes) graphics.back_buffer_copier.Copy(change, window.y);
     return;
   }
