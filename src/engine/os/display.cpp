@@ -222,16 +222,17 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
   return changes;
 }
 
-// Whether the window has changed its size since the events were last polled.
-bool ResizeHasCome() {
+// Whether the window has been given a size other than `size` since the events were last polled.
+bool ResizedFrom(glm::ivec2 size) {
   constexpr int kMostEvents = 64;
   SDL_PumpEvents();
   SDL_Event events[kMostEvents];
   const int count =
       SDL_PeepEvents(events, kMostEvents, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
   return count < 0 || count == kMostEvents ||
-         std::any_of(events, events + count, [](const SDL_Event& event) {
-           return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+         std::any_of(events, events + count, [size](const SDL_Event& event) {
+           return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                  glm::ivec2(event.window.data1, event.window.data2) != size;
          });
 }
 
@@ -507,10 +508,10 @@ void Display::Present() {
   if (graphics.back_buffer_copier) {
     SDL_RenderFlush(device);
     if (new_back_buffer) {
-      // The driver took the size that X gave the window as it drew, and X has told of each
-      // change before it answered: where none has come since `window` was read, that is the
+      // The driver took the size that X gave the window as it drew, and X tells of each change
+      // before it answers: where it has told of no other since `window` was read, that is the
       // back buffer's size. Otherwise the next frame swaps again, at the size that came.
-      if (ResizeHasCome()) return;
+      if (ResizedFrom(window)) return;
       graphics.back_buffer_size = window;
     }
     for (const Rect& change : changes) graphics.back_buffer_copier.Copy(change, window.y);
@@ -578,9 +579,13 @@ Bitmap Display::FreshPicture() {
   return bitmap;
 }
 
-Display::Unlikeness Display::UnlikeAFreshPicture() {
-  const Bitmap shown = OnShow();
-  if (shown.pixels.empty()) return {std::numeric_limits<int64_t>::max(), 255};
+Display::Unlikeness Display::UnlikeAFreshPicture() { return UnlikeAFreshPicture(OnShow()); }
+
+Display::Unlikeness Display::UnlikeAFreshPicture(const Bitmap& shown) {
+  if (shown.pixels.empty() || !graphics_ ||
+      glm::ivec2(shown.width, shown.height) != graphics_->picture_size) {
+    return {std::numeric_limits<int64_t>::max(), 255};
+  }
   const Bitmap fresh = FreshPicture();
   Unlikeness unlike;
   for (size_t i = 0; i < shown.pixels.size(); ++i) {

@@ -58,6 +58,8 @@ class Display : public Service<Display> {
     int most = 0;
   };
   Unlikeness UnlikeAFreshPicture();
+  // The same for `shown`, the whole window as the desktop shows it.
+  Unlikeness UnlikeAFreshPicture(const Bitmap& shown);
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
   // Passes the window's input on to Input.
