@@ -228,8 +228,7 @@ TEST_P(KeptPictureTest, EqualsAWholeRedrawAtEveryWindowSize) {
                                   << "/255";
       if (!desktop) continue;
       // What X shows, which the window's graphics can get wrong beside a right kept picture.
-      const Display::Unlikeness on_screen =
-          display.UnlikeAFreshPicture(desktop->Read(VirtualDesktop::GameWindow()));
+      const Display::Unlikeness on_screen = display.UnlikeAFreshPicture(display.OnTheDesktop());
       ASSERT_EQ(on_screen.pixels, 0) << size << " on the screen at frame " << frame << ", by up to "
                                      << on_screen.most << "/255";
     }

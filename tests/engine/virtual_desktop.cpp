@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <X11/Xutil.h>
+#include <X11/Xlib.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -20,16 +20,6 @@ Path Installed(const std::string& name) {
     if (!folder.empty() && std::filesystem::exists(Path(folder) / name)) return Path(folder) / name;
   }
   throw std::runtime_error(name + " is not installed");
-}
-
-SDL_SysWMinfo GameWindowInfo() {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-    throw std::runtime_error("The game has no window on X");
-  }
-  return info;
 }
 
 }  // namespace
@@ -61,7 +51,15 @@ VirtualDesktop::~VirtualDesktop() {
   server_->Wait();
 }
 
-VirtualDesktop::Window VirtualDesktop::GameWindow() { return GameWindowInfo().info.x11.window; }
+VirtualDesktop::Window VirtualDesktop::GameWindow() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    throw std::runtime_error("The game has no window on X");
+  }
+  return info.info.x11.window;
+}
 
 void VirtualDesktop::Resize(Window window, glm::ivec2 size) {
   XMoveResizeWindow(connection_, window, 0, 0, size.x, size.y);
@@ -73,28 +71,6 @@ glm::ivec2 VirtualDesktop::SizeOf(Window window) {
   XSync(connection_, False);
   if (!XGetWindowAttributes(connection_, window, &attributes)) return {};
   return {attributes.width, attributes.height};
-}
-
-Bitmap VirtualDesktop::Read(Window window) {
-  // What the game sent on its own connection comes first.
-  XSync(GameWindowInfo().info.x11.display, False);
-  const glm::ivec2 size = SizeOf(window);
-  XImage* image = XGetImage(connection_, window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("Cannot read the window");
-  const auto channel = [](unsigned long pixel, unsigned long mask) {
-    return static_cast<uint8_t>((pixel & mask) / (mask & ~(mask << 1)) * 255 /
-                                (mask / (mask & ~(mask << 1))));
-  };
-  Bitmap bitmap(size.x, size.y);
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
-      bitmap.At(x, y) = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                         channel(pixel, image->blue_mask), 255};
-    }
-  }
-  XDestroyImage(image);
-  return bitmap;
 }
 
 }  // namespace plumtail

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/bitmap.h"
 #include "engine/geometry.h"
 #include "support/program.h"
 
@@ -13,8 +12,8 @@ struct _XDisplay;
 namespace plumtail {
 
 // An X display of its own, in memory, that the windows of a test open on while it lasts, and a
-// connection to it that stands for the player and the window manager: it moves and resizes a
-// window, and reads what the window shows.
+// connection to it that stands for the player and the window manager, which move and resize
+// windows.
 class VirtualDesktop {
  public:
   // As X names windows.
@@ -33,8 +32,6 @@ class VirtualDesktop {
   void Resize(Window window, glm::ivec2 size);
   // As X has it now.
   glm::ivec2 SizeOf(Window window);
-  // What the window shows, once X has shown all that the game has sent it. Opaque.
-  Bitmap Read(Window window);
 
  private:
   std::unique_ptr<Program> server_;

@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "engine/assets/bundle.h"
 #include "engine/os/desktop.h"
+#include "engine/os/x_window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"
@@ -324,6 +325,10 @@ struct Display::Graphics {
   // size: drawn upside down by the difference, and past its end where the window grew, which X
   // answers with an error that ends the game.
   glm::ivec2 back_buffer_size{};
+  // Where PLUMTAIL_CHECK_WINDOW asks, what the desktop shows is compared with a whole redraw at
+  // each new size of the window, once it shows its first picture there.
+  bool checks_each_size = false;
+  glm::ivec2 checked_size{};
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -364,10 +369,14 @@ Display::Graphics& Display::Started() {
 
   // For a driver whose copies of parts of the back buffer go wrong, and to try on any desktop the
   // way of windows that lose their picture at each swap.
-  const char* const kept = SDL_getenv("PLUMTAIL_KEPT_TEXTURE");
-  const bool kept_in_texture =
-      kept && std::string_view(kept) != "" && std::string_view(kept) != "0";
+  const auto asked = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && std::string_view(value) != "" && std::string_view(value) != "0";
+  };
+  const bool kept_in_texture = asked("PLUMTAIL_KEPT_TEXTURE");
   auto graphics = std::make_unique<Graphics>();
+  // For a test of the window's graphics on a real desktop.
+  graphics->checks_each_size = visible_ && asked("PLUMTAIL_CHECK_WINDOW");
   const glm::ivec2 size = visible_ ? FirstWindowSize() : hidden_size_;
   constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
   const WindowPlace placement = (visible_ ? ReadPlacement(placement_file_) : std::nullopt)
@@ -515,13 +524,24 @@ void Display::Present() {
       graphics.back_buffer_size = window;
     }
     for (const Rect& change : changes) graphics.back_buffer_copier.Copy(change, window.y);
-    return;
+  } else if (visible_) {
+    SDL_RenderPresent(device);
+  } else {
+    // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Bitmap::Pixel pixel;
+    SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   }
-  if (visible_) return SDL_RenderPresent(device);
-  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
-  const SDL_Rect corner{0, 0, 1, 1};
-  Bitmap::Pixel pixel;
-  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  if (graphics.checks_each_size && graphics.checked_size != window) {
+    graphics.checked_size = window;
+    const Unlikeness unlike = UnlikeAFreshPicture(OnTheDesktop());
+    if (unlike.pixels == 0) {
+      LogInfo("At {}x{} the window shows what a whole redraw shows", window.x, window.y);
+    } else {
+      LogError("At {}x{} the window shows {} pixels unlike a whole redraw, by up to {}/255",
+               window.x, window.y, unlike.pixels, unlike.most);
+    }
+  }
 }
 
 void Display::Draw(const std::vector<Rect>& changes) {
@@ -565,6 +585,11 @@ Bitmap Display::OnShow() {
   Bitmap bitmap = ReadPixels(device, size);
   SDL_SetRenderTarget(device, nullptr);
   return bitmap;
+}
+
+Bitmap Display::OnTheDesktop() {
+  if (!visible_ || !graphics_) return {};
+  return ReadFromX(graphics_->window.get()).value_or(Bitmap());
 }
 
 Bitmap Display::FreshPicture() {
