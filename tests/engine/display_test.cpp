@@ -164,18 +164,23 @@ class KeptPictureTest : public testing::WithParamInterface<PictureWay>,
                              .language = "English",
                              .window = GetParam().on_a_desktop}) {}
 
-  // Gives the window each size in turn, with no frame between, and lets the game see the last.
-  // On a desktop the game keeps its window no smaller than it can use.
+  // Gives the window each size in turn, with no frame between. On a desktop the game keeps its
+  // window no smaller than it can use.
   void Resize(const std::vector<glm::ivec2>& sizes) {
-    Display& display = Display::Get();
-    if (!desktop) {
-      for (const glm::ivec2 size : sizes) display.ResizeHidden(size);
-      return;
+    for (const glm::ivec2 size : sizes) {
+      if (desktop) {
+        desktop->Resize(VirtualDesktop::GameWindow(), size);
+      } else {
+        Display::Get().ResizeHidden(size);
+      }
     }
+  }
+  // Until the game has seen the size that X gives its window.
+  void Settle() {
+    if (!desktop) return;
     const VirtualDesktop::Window window = VirtualDesktop::GameWindow();
-    for (const glm::ivec2 size : sizes) desktop->Resize(window, size);
     for (int poll = 0; poll < 1000; ++poll) {
-      display.PollEvents([](Display::Request) {});
+      Display::Get().PollEvents([](Display::Request) {});
       glm::ivec2 seen;
       SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &seen.x, &seen.y);
       const glm::ivec2 size = desktop->SizeOf(window);
@@ -186,32 +191,48 @@ class KeptPictureTest : public testing::WithParamInterface<PictureWay>,
   }
 };
 
+// A change of the window between two frames of the game.
+struct WindowChange {
+  // One after another, with no frame between.
+  std::vector<glm::ivec2> sizes;
+  // Once the game has seen the last of those, and before it draws at it.
+  std::optional<glm::ivec2> as_it_draws;
+};
+
 TEST_P(KeptPictureTest, EqualsAWholeRedrawAtEveryWindowSize) {
   // Scales of 0.7125, 0.75, 0.625 and 0.5625, which put many edges on the centres of pixels, and
   // of 1.107, 1.108 and 0.469, the last two with bars beside or above the canvas. The window grows
   // and shrinks in width, in height and in both, goes to the sizes that a player can hardly
-  // make, and changes several times between two frames.
-  const std::vector<std::vector<glm::ivec2>> kResizes = {{kFirstWindow},
-                                                         {{709, 1258}},
-                                                         {{1000, 1258}},
-                                                         {{1000, 1259}},
-                                                         {{480, 852}},
-                                                         {{480, 710}},
-                                                         {{400, 710}},
-                                                         {{360, 640}},
-                                                         {{300, 1000}},
-                                                         {{200, 200}},
-                                                         {{3000, 600}},
-                                                         {{600, 3000}},
-                                                         {{5000, 90}},
-                                                         {{800, 1400}, {500, 900}, {640, 1137}},
-                                                         {{200, 200}, {3000, 600}, {700, 1200}},
-                                                         {kFirstWindow}};
+  // make, changes several times between two frames, and as the game draws.
+  const WindowChange kChanges[] = {{{kFirstWindow}},
+                                   {{{709, 1258}}},
+                                   {{{1000, 1258}}},
+                                   {{{1000, 1259}}},
+                                   {{{480, 852}}},
+                                   {{{480, 710}}},
+                                   {{{400, 710}}},
+                                   {{{360, 640}}},
+                                   {{{300, 1000}}},
+                                   {{{200, 200}}},
+                                   {{{3000, 600}}},
+                                   {{{600, 3000}}},
+                                   {{{5000, 90}}},
+                                   {{{800, 1400}, {500, 900}, {640, 1137}}},
+                                   {{{200, 200}, {3000, 600}, {700, 1200}}},
+                                   {{{640, 1137}}, glm::ivec2(500, 900)},
+                                   {{{500, 900}}, glm::ivec2(800, 1400)},
+                                   {{kFirstWindow}}};
   Display& display = Display::Get();
-  for (const std::vector<glm::ivec2>& sizes : kResizes) {
-    Resize(sizes);
+  for (const WindowChange& change : kChanges) {
+    Resize(change.sizes);
+    Settle();
+    if (change.as_it_draws) {
+      Resize({*change.as_it_draws});
+      display.Present();
+      Settle();
+    }
     if (HasFatalFailure()) return;
-    const std::string size = SizeName(sizes.back());
+    const std::string size = SizeName(change.as_it_draws.value_or(change.sizes.back()));
     int pictures = 0;
     for (int frame = 0; frame < 60; ++frame) {
       if (frame == 20) Ui().OpenMainMenu({});
