@@ -26,10 +26,12 @@ Path Installed(const std::string& name) {
 
 VirtualDesktop::VirtualDesktop() {
   const std::string screen = fmt::format("{}x{}x24", kScreen.x, kScreen.y);
-  // It writes the number of the first free display to its standard output once it serves it.
+  // It writes the number of the first free display to its standard output once it serves it, and
+  // ends once its last client has gone, even when the test ends the process with no time to stop
+  // it, as Xlib does on an error from X.
   server_ = std::make_unique<Program>(
       std::vector<std::string>{Installed("Xvfb"), "-displayfd", "1", "-screen", "0", screen,
-                               "-nolisten", "tcp"},
+                               "-nolisten", "tcp", "-terminate"},
       ProgramStreams{.read_output = true});
   int number = -1;
   if (std::fscanf(server_->Output(), "%d", &number) != 1) {
