@@ -62,7 +62,7 @@ struct Engine::Services {
         clock(options.clock),
         preferences(options.data_folder / "preferences.json"),
         desktop(!options.clock),
-        display(!options.clock, options.data_folder / "window.json"),
+        display(!options.clock || options.window, options.data_folder / "window.json"),
         audio(!options.clock) {}
 
   FolderLock lock;

@@ -18,6 +18,8 @@ struct EngineOptions {
   // With a driven clock the engine opens no window, plays no sound and leaves the desktop alone.
   // The caller then runs the frames with Step.
   const DrivenClock* clock = nullptr;
+  // A window on the desktop all the same, for a test of what the desktop shows.
+  bool window = false;
 };
 
 // Owns the engine's services and runs the frames.

@@ -17,6 +17,8 @@ struct Options {
   // The test driver's own.
   std::optional<uint64_t> seed;
   Path script;
+  // The tests' own: a window on the desktop, with the driver's clock all the same.
+  bool window = false;
 
   enum class Program { Game, Driver };
 

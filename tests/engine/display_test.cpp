@@ -1,10 +1,12 @@
 #include "engine/os/display.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/geometry.h"
 #include "engine/os/sdl.h"
 #include "engine/scene/stage.h"
+#include "engine/virtual_desktop.h"
 #include "support/home_test.h"
 #include "ui/interface_manager.h"
 
@@ -119,32 +121,124 @@ TEST_F(DisplayTest, MotionByWholePixelsDrawsOnlyWhenItHasGoneAPixel) {
   }
 }
 
-// The picture kept from one frame to the next, drawn over only where the frame changed, must be
-// the picture that a whole redraw gives, at every size of window: fractional scales put the edges
-// of items between pixels, and often on their centres. The home map with its badge, its moving
-// parts, and a window that comes and goes. Where the window keeps its picture, and where the
-// picture is kept in a texture, as on desktops that lose it at each swap.
-class KeptPictureTest : public HomeTest, public testing::WithParamInterface<bool> {
+std::string SizeName(glm::ivec2 size) { return fmt::format("{}x{}", size.x, size.y); }
+
+// How the picture is kept from one frame to the next: by the window, or in a texture, as on
+// desktops that lose it at each swap; and in the hidden window of the tests and the driver, or in
+// one on a desktop, where X shows it.
+struct PictureWay {
+  bool on_a_desktop = false;
+  bool kept_in_texture = false;
+};
+
+// What must be ready before the game starts: the desktop that its window opens on, and where that
+// window first opens, and the switch of the kept texture.
+class PictureWaySetUp {
  protected:
-  KeptPictureTest() {
-    if (GetParam()) setenv("PLUMTAIL_KEPT_TEXTURE", "1", 1);
+  explicit PictureWaySetUp(PictureWay way) {
+    if (way.kept_in_texture) setenv("PLUMTAIL_KEPT_TEXTURE", "1", 1);
+    if (!way.on_a_desktop) return;
+    desktop.emplace();
+    WriteFile(data / "window.json", fmt::format(R"({{"x": 0, "y": 0, "width": {}, "height": {}}})",
+                                                kFirstWindow.x, kFirstWindow.y));
   }
-  ~KeptPictureTest() override { unsetenv("PLUMTAIL_KEPT_TEXTURE"); }
+  ~PictureWaySetUp() { unsetenv("PLUMTAIL_KEPT_TEXTURE"); }
+
+  static constexpr glm::ivec2 kFirstWindow{456, 810};
+  std::optional<VirtualDesktop> desktop;
+  TemporaryFolder data;
+};
+
+// The picture kept from one frame to the next, drawn over only where the frame changed, must be
+// the picture that a whole redraw gives, whatever the window's size and however it came to it:
+// fractional scales put the edges of items between pixels, and often on their centres, and a
+// resized window's graphics must follow it. The home map with its badge, its moving parts, and a
+// window that comes and goes.
+class KeptPictureTest : public testing::WithParamInterface<PictureWay>,
+                        public PictureWaySetUp,
+                        public HomeTest {
+ protected:
+  KeptPictureTest()
+      : PictureWaySetUp(GetParam()),
+        HomeTest("settled", {.data_folder = data.Location(),
+                             .language = "English",
+                             .window = GetParam().on_a_desktop}) {}
+
+  // Gives the window each size in turn, with no frame between. On a desktop the game keeps its
+  // window no smaller than it can use.
+  void Resize(const std::vector<glm::ivec2>& sizes) {
+    for (const glm::ivec2 size : sizes) {
+      if (desktop) {
+        desktop->Resize(VirtualDesktop::GameWindow(), size);
+      } else {
+        Display::Get().ResizeHidden(size);
+      }
+    }
+  }
+  // Until the game has seen the size that X gives its window.
+  void Settle() {
+    if (!desktop) return;
+    const VirtualDesktop::Window window = VirtualDesktop::GameWindow();
+    for (int poll = 0; poll < 1000; ++poll) {
+      Display::Get().PollEvents([](Display::Request) {});
+      glm::ivec2 seen;
+      SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &seen.x, &seen.y);
+      const glm::ivec2 size = desktop->SizeOf(window);
+      if (seen == size && size.x >= 180 && size.y >= 320) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    FAIL() << "The game did not follow its window to " << SizeName(desktop->SizeOf(window));
+  }
+};
+
+// A change of the window between two frames of the game.
+struct WindowChange {
+  // One after another, with no frame between.
+  std::vector<glm::ivec2> sizes;
+  // Once the game has seen the last of those, and before it draws at it.
+  std::optional<glm::ivec2> as_it_draws;
 };
 
 TEST_P(KeptPictureTest, EqualsAWholeRedrawAtEveryWindowSize) {
   // Scales of 0.7125, 0.75, 0.625 and 0.5625, which put many edges on the centres of pixels, and
-  // of 1.107, 1.108 and 0.469, the last two with bars beside or above the canvas.
-  const glm::ivec2 kWindows[] = {{456, 810},  {480, 852},   {400, 710}, {360, 640},
-                                 {709, 1258}, {1000, 1259}, {300, 1000}};
+  // of 1.107, 1.108 and 0.469, the last two with bars beside or above the canvas. The window grows
+  // and shrinks in width, in height and in both, goes to the sizes that a player can hardly
+  // make, changes several times between two frames, and as the game draws.
+  const WindowChange kChanges[] = {{{kFirstWindow}},
+                                   {{{709, 1258}}},
+                                   {{{1000, 1258}}},
+                                   {{{1000, 1259}}},
+                                   {{{480, 852}}},
+                                   {{{480, 710}}},
+                                   {{{400, 710}}},
+                                   {{{360, 640}}},
+                                   {{{300, 1000}}},
+                                   {{{200, 200}}},
+                                   {{{3000, 600}}},
+                                   {{{600, 3000}}},
+                                   {{{5000, 90}}},
+                                   {{{800, 1400}, {500, 900}, {640, 1137}}},
+                                   {{{200, 200}, {3000, 600}, {700, 1200}}},
+                                   {{{640, 1137}}, glm::ivec2(500, 900)},
+                                   {{{500, 900}}, glm::ivec2(800, 1400)},
+                                   {{kFirstWindow}}};
   Display& display = Display::Get();
-  for (const glm::ivec2 window : kWindows) {
-    display.ResizeHidden(window);
-    const std::string size = fmt::format("{}x{}", window.x, window.y);
+  for (const WindowChange& change : kChanges) {
+    Resize(change.sizes);
+    Settle();
+    if (change.as_it_draws) {
+      Resize({*change.as_it_draws});
+      display.Present();
+      Settle();
+    }
+    if (HasFatalFailure()) return;
+    const std::string size = SizeName(change.as_it_draws.value_or(change.sizes.back()));
     int pictures = 0;
     for (int frame = 0; frame < 60; ++frame) {
       if (frame == 20) Ui().OpenMainMenu({});
       if (frame == 40) player.Back();
+      // As the engine does before each frame.
+      if (desktop) display.PollEvents([](Display::Request) {});
       player.Step();
       const int64_t shown = display.PicturesShown();
       display.Present();
@@ -153,15 +247,25 @@ TEST_P(KeptPictureTest, EqualsAWholeRedrawAtEveryWindowSize) {
       const Display::Unlikeness unlike = display.UnlikeAFreshPicture();
       ASSERT_EQ(unlike.pixels, 0) << size << " at frame " << frame << ", by up to " << unlike.most
                                   << "/255";
+      if (!desktop) continue;
+      // What X shows, which the window's graphics can get wrong beside a right kept picture.
+      const Display::Unlikeness on_screen = display.UnlikeAFreshPicture(display.OnTheDesktop());
+      ASSERT_EQ(on_screen.pixels, 0) << size << " on the screen at frame " << frame << ", by up to "
+                                     << on_screen.most << "/255";
     }
     EXPECT_GT(pictures, 10) << size << ": what moves";
   }
-  EXPECT_EQ(WasLogged("as PLUMTAIL_KEPT_TEXTURE asks"), GetParam());
+  EXPECT_EQ(WasLogged("as PLUMTAIL_KEPT_TEXTURE asks"), GetParam().kept_in_texture);
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeptPictureTest, testing::Bool(), [](const auto& info) {
-  return info.param ? "KeptInATexture" : "KeptByTheWindow";
-});
+INSTANTIATE_TEST_SUITE_P(, KeptPictureTest,
+                         testing::Values(PictureWay{false, false}, PictureWay{false, true},
+                                         PictureWay{true, false}, PictureWay{true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.on_a_desktop ? "OnADesktop" : "Hidden") +
+                                  (info.param.kept_in_texture ? "KeptInATexture"
+                                                              : "KeptByTheWindow");
+                         });
 
 TEST(RoundedOutlineTest, HasAsManyPointsAsItsCornersNeed) {
   EXPECT_EQ(ArcStepsFor(0), 0);

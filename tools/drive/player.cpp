@@ -57,6 +57,7 @@ EngineOptions Player::Prepare(Options options, std::optional<uint64_t> network_s
   EngineOptions prepared = options.ForEngine();
   prepared.seed = options.seed.value_or(1);
   prepared.clock = &clock_;
+  prepared.window = options.window;
   if (!network_seed) return prepared;
 
   constexpr std::chrono::milliseconds kShortPatience{250};

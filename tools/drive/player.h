@@ -21,8 +21,9 @@ class PlayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Plays the real game with no window, on a clock that moves only with its frames. The words of
-// docs/testing.md are its operations, and each throws PlayError when it fails.
+// Plays the real game with no window unless its options ask for one, on a clock that moves only
+// with its frames. The words of docs/testing.md are its operations, and each throws PlayError when
+// it fails.
 class Player {
  public:
   // A Saturday morning, so that the home map starts in daylight.

@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "engine/assets/bundle.h"
 #include "engine/os/desktop.h"
+#include "engine/os/x_window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"
@@ -250,6 +251,20 @@ std::vector<Rect> Changes(const Renderer::Survey& before, const Renderer::Survey
   return changes;
 }
 
+// Whether the window has been given a size other than `size` since the events were last polled.
+bool ResizedFrom(glm::ivec2 size) {
+  constexpr int kMostEvents = 64;
+  SDL_PumpEvents();
+  SDL_Event events[kMostEvents];
+  const int count =
+      SDL_PeepEvents(events, kMostEvents, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  return count < 0 || count == kMostEvents ||
+         std::any_of(events, events + count, [size](const SDL_Event& event) {
+           return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                  glm::ivec2(event.window.data1, event.window.data2) != size;
+         });
+}
+
 // Copies rectangles of a visible window's back buffer to the screen, leaving the back buffer as
 // it was, through the OpenGL driver's extension for that on X11. Tests false where there is none,
 // as on other desktops.
@@ -333,6 +348,15 @@ struct Display::Graphics {
   // and leaves that one behind.
   bool window_keeps_picture = false;
   BackBufferCopier back_buffer_copier;
+  // The size of the back buffer that the copier copies from, where it is known. The driver reads
+  // the window's size only after a swap, and until then copies from a back buffer of the old
+  // size: drawn upside down by the difference, and past its end where the window grew, which X
+  // answers with an error that ends the game.
+  glm::ivec2 back_buffer_size{};
+  // Where PLUMTAIL_CHECK_WINDOW asks, what the desktop shows is compared with a whole redraw at
+  // each new size of the window, once it shows its first picture there.
+  bool checks_each_size = false;
+  glm::ivec2 checked_size{};
   sdl::Owned<SDL_Texture> picture;
   glm::ivec2 picture_size{};
   bool picture_is_current = false;
@@ -373,10 +397,14 @@ Display::Graphics& Display::Started() {
 
   // For a driver whose copies of parts of the back buffer go wrong, and to try on any desktop the
   // way of windows that lose their picture at each swap.
-  const char* const kept = SDL_getenv("PLUMTAIL_KEPT_TEXTURE");
-  const bool kept_in_texture =
-      kept && std::string_view(kept) != "" && std::string_view(kept) != "0";
+  const auto asked = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && std::string_view(value) != "" && std::string_view(value) != "0";
+  };
+  const bool kept_in_texture = asked("PLUMTAIL_KEPT_TEXTURE");
   auto graphics = std::make_unique<Graphics>();
+  // For a test of the window's graphics on a real desktop.
+  graphics->checks_each_size = visible_ && asked("PLUMTAIL_CHECK_WINDOW");
   const glm::ivec2 size = visible_ ? FirstWindowSize() : hidden_size_;
   constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
   const WindowPlace placement = (visible_ ? ReadPlacement(placement_file_) : std::nullopt)
@@ -495,6 +523,13 @@ void Display::Present() {
     graphics.picture_is_current = false;
     Invalidate();
   }
+  const bool new_back_buffer = graphics.back_buffer_copier && graphics.back_buffer_size != window;
+  if (new_back_buffer) {
+    // One swap has the driver size the back buffer afresh, at the first drawing after it, and
+    // loses the picture.
+    SDL_RenderPresent(device);
+    Invalidate();
+  }
 
   const Rect target = CanvasInPixels();
   painter_.Clear();
@@ -512,14 +547,32 @@ void Display::Present() {
   graphics.renderer->EndFrame(painter_);
   if (graphics.back_buffer_copier) {
     SDL_RenderFlush(device);
+    if (new_back_buffer) {
+      // The driver took the size that X gave the window as it drew, and X tells of each change
+      // before it answers: where it has told of no other since `window` was read, that is the
+      // back buffer's size. Otherwise the next frame swaps again, at the size that came.
+      if (ResizedFrom(window)) return;
+      graphics.back_buffer_size = window;
+    }
     for (const Rect& change : changes) graphics.back_buffer_copier.Copy(change, window.y);
-    return;
+  } else if (visible_) {
+    SDL_RenderPresent(device);
+  } else {
+    // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Bitmap::Pixel pixel;
+    SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   }
-  if (visible_) return SDL_RenderPresent(device);
-  // There is nowhere to show it, but asking for a pixel waits until it has been drawn.
-  const SDL_Rect corner{0, 0, 1, 1};
-  Bitmap::Pixel pixel;
-  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  if (graphics.checks_each_size && graphics.checked_size != window) {
+    graphics.checked_size = window;
+    const Unlikeness unlike = UnlikeAFreshPicture(OnTheDesktop());
+    if (unlike.pixels == 0) {
+      LogInfo("At {}x{} the window shows what a whole redraw shows", window.x, window.y);
+    } else {
+      LogError("At {}x{} the window shows {} pixels unlike a whole redraw, by up to {}/255",
+               window.x, window.y, unlike.pixels, unlike.most);
+    }
+  }
 }
 
 void Display::Draw(const std::vector<Rect>& changes) {
@@ -565,6 +618,11 @@ Bitmap Display::OnShow() {
   return bitmap;
 }
 
+Bitmap Display::OnTheDesktop() {
+  if (!visible_ || !graphics_) return {};
+  return ReadFromX(graphics_->window.get()).value_or(Bitmap());
+}
+
 Bitmap Display::FreshPicture() {
   SDL_Renderer* device = Started().device.get();
   const glm::ivec2 size = graphics_->picture_size;
@@ -577,9 +635,13 @@ Bitmap Display::FreshPicture() {
   return bitmap;
 }
 
-Display::Unlikeness Display::UnlikeAFreshPicture() {
-  const Bitmap shown = OnShow();
-  if (shown.pixels.empty()) return {std::numeric_limits<int64_t>::max(), 255};
+Display::Unlikeness Display::UnlikeAFreshPicture() { return UnlikeAFreshPicture(OnShow()); }
+
+Display::Unlikeness Display::UnlikeAFreshPicture(const Bitmap& shown) {
+  if (shown.pixels.empty() || !graphics_ ||
+      glm::ivec2(shown.width, shown.height) != graphics_->picture_size) {
+    return {std::numeric_limits<int64_t>::max(), 255};
+  }
   const Bitmap fresh = FreshPicture();
   Unlikeness unlike;
   for (size_t i = 0; i < shown.pixels.size(); ++i) {

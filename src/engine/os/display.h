@@ -50,6 +50,9 @@ class Display : public Service<Display> {
   void Invalidate() { shown_ = {}; }
   // The picture that the window shows, bars and all; empty before the first Present.
   Bitmap OnShow();
+  // That picture as the desktop shows it, where X shows the window, and all of it is on the
+  // screen; otherwise empty.
+  Bitmap OnTheDesktop();
   // How the picture on show differs from the same frame drawn afresh, whole, at the window's
   // size: not at all, unless drawing only what changed has gone wrong.
   struct Unlikeness {
@@ -58,6 +61,8 @@ class Display : public Service<Display> {
     int most = 0;
   };
   Unlikeness UnlikeAFreshPicture();
+  // The same for `shown`, such as the picture on the desktop.
+  Unlikeness UnlikeAFreshPicture(const Bitmap& shown);
   // How many pictures Present has drawn.
   int64_t PicturesShown() const { return pictures_shown_; }
   // And how many of the window's pixels it drew for them.
