@@ -26,7 +26,8 @@ elseif(PLUMTAIL_SANITIZE)
   set(OPTIMISE_COLD -O0)
   # Every program gets the sanitizers' defaults, once the whole build is declared.
   add_library(sanitizer_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp")
-  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL link_to_every_program sanitizer_defaults)
+  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}"
+                 CALL link_to_every_program sanitizer_defaults)
 else()
   set(OPTIMISE_HOT -O2)
   set(OPTIMISE_COLD -Og)
@@ -54,8 +55,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# link_to_every_program(LIBRARY [FOLDER]): links the library into each program declared in the folder,
-# the source folder by default, and those below it.
+# link_to_every_program(LIBRARY [FOLDER]): links the library into each program declared in the
+# folder, the source folder by default, and in those below it.
 function(link_to_every_program library)
   set(folder "${ARGV1}")
   if(NOT folder)

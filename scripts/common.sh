@@ -84,6 +84,7 @@ install_missing() {
 
   local as_root=() refusal remedy are=are them=them
   ((${#missing[@]} > 1)) || are=is them=it
+  # Asked of id, which the set-up's test stands in for.
   if (($(id -u) != 0)); then
     if ! may_sudo; then
       # The command stands on a line of its own, to be copied whole.
