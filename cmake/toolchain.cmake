@@ -24,6 +24,10 @@ elseif(PLUMTAIL_SANITIZE)
   add_link_options(${sanitizers})
   set(OPTIMISE_HOT -O1)
   set(OPTIMISE_COLD -O0)
+  # Every program gets the sanitizers' defaults, once the whole build is declared.
+  add_library(sanitizer_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp")
+  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}"
+                 CALL link_to_every_program sanitizer_defaults)
 else()
   set(OPTIMISE_HOT -O2)
   set(OPTIMISE_COLD -Og)
@@ -50,6 +54,26 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# link_to_every_program(LIBRARY [FOLDER]): links the library into each program declared in the
+# folder, the source folder by default, and in those below it.
+function(link_to_every_program library)
+  set(folder "${ARGV1}")
+  if(NOT folder)
+    set(folder "${CMAKE_SOURCE_DIR}")
+  endif()
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_libraries(${target} PRIVATE ${library})
+    endif()
+  endforeach()
+  get_property(below DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS below)
+    link_to_every_program(${library} "${subfolder}")
+  endforeach()
+endfunction()
 
 # add_layer(NAME FOLDERS folder... [LINKS library...] [HOT])
 #

@@ -1,8 +1,11 @@
 # Set-up shared by ./play and ./check. Sourced, not run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# What the installation and the build print, kept out of the terminal unless a step fails.
+# What the installation and the build print, kept out of the terminal unless a step fails. Each run
+# adds to it, under a heading with the date and its command.
 log=$root/build/setup.log
+# The command that sourced this file, as it was typed.
+printf -v run_command '%q ' "$0" "$@"
 
 # step MESSAGE COMMAND...: runs the command with its output in the log, and prints one line: the
 # message and "done", or, when it fails, the last lines that it printed.
@@ -11,7 +14,7 @@ step() {
   shift
   if [[ -z ${log_begun:-} ]]; then
     mkdir -p "$(dirname "$log")"
-    : >"$log"
+    printf '\n==== %s: %s====\n' "$(date '+%Y-%m-%d %H:%M:%S %z')" "$run_command" >>"$log"
     log_begun=1
   fi
   start=$(($(wc -l <"$log") + 1))
@@ -27,7 +30,7 @@ step() {
   tail -n "+$start" "$log" |
     awk '/^FAILED: / { skip = 2 } skip { skip--; next } /^ninja: build stopped/ { next }
          !/^\[[0-9]+\/[0-9]+\] /' | tail -n 40 >&2
-  echo "All of it is in $log" >&2
+  echo "All of it is at the end of $log" >&2
   exit "$status"
 }
 
@@ -55,6 +58,9 @@ may_sudo() {
   refusal="there is no sudo to install $them with" remedy="As root, run:"
   command -v sudo >/dev/null || return 1
   local answer
+  # A user may run commands without a password though sudo wants one to validate them: when one
+  # of their rules needs a password, as that of the group sudo does beside a NOPASSWD line.
+  LC_ALL=C sudo -n true >/dev/null 2>&1 && return 0
   answer=$(LC_ALL=C sudo -n -v 2>&1) && return 0
   # A user with no rights is told so at once; one with rights is asked for a password.
   refusal="sudo does not let $(id -un) install packages"
@@ -78,14 +84,16 @@ install_missing() {
 
   local as_root=() refusal remedy are=are them=them
   ((${#missing[@]} > 1)) || are=is them=it
-  if ((EUID != 0)); then
+  # Asked of id, which the set-up's test stands in for.
+  if (($(id -u) != 0)); then
     if ! may_sudo; then
       # The command stands on a line of its own, to be copied whole.
       echo "$(count "${#missing[@]}" package) $are missing, and $refusal. $remedy" >&2
       echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 2
     fi
-    as_root=(sudo)
+    # Never a question in the middle of a step, whose output goes to the log.
+    as_root=(sudo -n)
   fi
   step "Reading the package lists" "${as_root[@]}" apt-get update
   step "Installing $(count "${#missing[@]}" package)" "${as_root[@]}" \

@@ -36,6 +36,9 @@ class FolderLock {
       close(file_);
       throw SetupError("another game is already running on the data folder " + folder.string());
     }
+    // What the last run printed, a crash's report included, outlives the start after it. Only the
+    // game that holds the lock may move it: a second game would move aside the first one's log.
+    std::filesystem::rename(folder / "game.log", folder / "game.previous.log", ignored);
     OpenLogFile(folder / "game.log");
   }
   ~FolderLock() { close(file_); }

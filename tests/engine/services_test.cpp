@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/assets/bitmap.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 using ServicesTest = PlayTest;
 
@@ -71,6 +73,29 @@ TEST(DataFolderTest, ASecondGameIsRefused) {
                  {.errors = scratch / "said"});
   EXPECT_EQ(second.Wait(), 2);
   EXPECT_THAT(ReadFile(scratch / "said").value(), HasSubstr("another game is already running"));
+}
+
+// The log of a game that closed by itself is kept past the next start, and a game that the lock
+// turns away moves neither log.
+TEST(DataFolderTest, TheLastStartsLogIsKeptBesideThisOne) {
+  const TemporaryFolder scratch;
+  const Path folder = scratch / "data";
+  {
+    const Player last({.data_folder = folder});
+    LogInfo("the last start's line");
+  }
+  const Player next({.data_folder = folder});
+  LogInfo("the next start's line");
+  Program refused({(InstallFolder() / "../bin/plumtail").string(), "--data-dir", folder.string()},
+                  {.errors = scratch / "said"});
+  EXPECT_EQ(refused.Wait(), 2);
+
+  const std::string previous = ReadFile(folder / "game.previous.log").value_or("");
+  const std::string log = ReadFile(folder / "game.log").value_or("");
+  EXPECT_THAT(previous, HasSubstr("the last start's line"));
+  EXPECT_THAT(previous, Not(HasSubstr("the next start's line")));
+  EXPECT_THAT(log, HasSubstr("the next start's line"));
+  EXPECT_THAT(log, Not(HasSubstr("the last start's line")));
 }
 
 TEST_F(ServicesTest, DamagedAssetsGiveErrorsThatNameThem) {

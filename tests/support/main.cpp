@@ -37,17 +37,6 @@ std::vector<std::string> SelectedTests() {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// The graphics driver is loaded at run time, and the leak checker's record of its threads'
-// dynamic thread-local blocks can come to hold a range that is not mapped by the end of a test,
-// whose scan then crashes the checker. Nothing of ours is reached only from those blocks.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
-
-// A window on X has SDL look for an input method over D-Bus, whose library keeps what it set up
-// then until a shutdown that a library may not call, as others in the process could still use it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-#endif
-
 #if defined(__SANITIZE_THREAD__)
 // The HTTP library's own pool of threads serves only the stand-ins for other servers
 // (ScriptedServer); the local server has a pool of its own. Inside the library, which is built
