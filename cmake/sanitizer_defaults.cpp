@@ -1,6 +1,6 @@
 // The address and leak sanitizers' defaults, linked into every program of a sanitized build, so
 // that the game, the server, the tools and the tests all run under the same ones. Options given in
-// ASAN_OPTIONS and LSAN_OPTIONS still win.
+// ASAN_OPTIONS still win, and suppressions named in LSAN_OPTIONS add to these.
 
 // The graphics driver is loaded at run time, and the leak checker's record of its threads' dynamic
 // thread-local blocks can come to hold a range that is no longer mapped when the program ends,
