@@ -143,9 +143,12 @@ class FaultyNetwork::Relay {
   void Listen() {
     std::list<Connection> connections;
     while (!stopping_) {
+      // The flag is read once: a connection that ends between two reads would be erased with its
+      // thread still to join, which ends the program.
       std::erase_if(connections, [](Connection& connection) {
-        if (connection.done) connection.thread.join();
-        return connection.done.load();
+        if (!connection.done) return false;
+        connection.thread.join();
+        return true;
       });
       pollfd waiting{listener_.Handle(), POLLIN, 0};
       if (poll(&waiting, 1, kLookForStopMs) <= 0) continue;
