@@ -8,6 +8,7 @@
 # game reads its content from there even once the player's data folder is deleted, every installed
 # file is in the manifest, and the uninstall leaves nothing of the game behind.
 set -euo pipefail
+source "$(dirname "$0")/copy_source.sh"
 source=$1 build=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -15,8 +16,7 @@ trap 'rm -rf "$scratch"' EXIT
 # CMake itself takes no semicolon in any of these folders, and no double quote or hash in a build
 # folder; the prefix has them.
 checkout="$scratch/My Stuff ü 'n' \$HOME & (1)/plumtail"
-mkdir -p "$checkout"
-tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$checkout" -xf -
+copy_source "$source" "$checkout"
 copy=$checkout/build
 cmake -S "$checkout" -B "$copy" -G Ninja >"$scratch/configure.log" 2>&1 ||
   { cat "$scratch/configure.log" >&2; exit 1; }

@@ -9,13 +9,13 @@
 # - ./play --help prints the game's own help at once, installing and building nothing;
 # - each run adds its record to build/setup.log under a heading, keeping those before it.
 set -euo pipefail
+source "$(dirname "$0")/copy_source.sh"
 source=$1 build=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 checkout="$scratch/ci run ü & co/plumtail"
-mkdir -p "$checkout"
-tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$checkout" -xf -
+copy_source "$source" "$checkout"
 printf '%s\n' pkg-a present-b pkg-c >"$checkout/packages.txt"
 
 # The stand-ins, and the few real tools that the scripts need, with no sudo among them.
